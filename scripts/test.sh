@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds Guitar Sonaveld and runs every test, with a real sound server and X server.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/ensure-deps.sh test
+cmake --preset release
+cmake --build --preset release
+scripts/with-test-services.sh ctest --preset release "$@"

@@ -1,0 +1,48 @@
+// Guitar Sonaveld: the program's entry. Creates the two windows and runs the event loop.
+
+#include "DeviceVolume.h"
+#include "FontStandIns.h"
+#include "SoundService.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+#include <QApplication>
+
+namespace {
+
+// Placeholders until the sound server connection is wired in.
+class SilentSound final : public sonaveld::SoundService
+{
+public:
+    void playLooping(QByteArrayView) override {}
+    void stop() override {}
+};
+
+class NoVolume final : public sonaveld::DeviceVolume
+{
+public:
+    void read(std::function<void(quint32)> done) override { done(0); }
+    void write(quint32) override {}
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    sonaveld::installFontStandIns();
+
+    SilentSound sound;
+    NoVolume volume;
+
+    TForm1 form1({sound, volume});
+    Form1 = &form1;
+    TForm2 form2;
+    Form2 = &form2;
+
+    form1.show();
+    const int result = app.exec();
+    Form2 = nullptr;
+    Form1 = nullptr;
+    return result;
+}

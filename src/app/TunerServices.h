@@ -1,0 +1,17 @@
+#pragma once
+
+namespace sonaveld {
+
+class DeviceVolume;
+class LinkOpener;
+class SoundService;
+
+/// The outside world as the windows see it. The program entry wires the real ones; tests wire
+/// recording stand-ins.
+struct TunerServices
+{
+    SoundService& sound;
+    DeviceVolume& volume;
+};
+
+} // namespace sonaveld

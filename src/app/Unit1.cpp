@@ -1,0 +1,209 @@
+#include "Unit1.h"
+
+#include "ColorRef.h"
+#include "DeviceVolume.h"
+#include "ImageList.h"
+#include "PictureBox.h"
+#include "ResourceCatalog.h"
+#include "SkinManager.h"
+#include "SkinProvider.h"
+#include "SoundService.h"
+#include "ThemedButton.h"
+#include "ThemedCheckBox.h"
+#include "ThemedGroupBox.h"
+#include "ThemedPanel.h"
+#include "ThemedToolBar.h"
+#include "ThemedTrackBar.h"
+#include "ToolButton.h"
+#include "Unit2.h"
+
+#include <QPointer>
+
+using namespace sonaveld;
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+QFont windowFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    return font;
+}
+
+ToolButton* stringButton(ThemedToolBar* bar, const QString& caption, int number)
+{
+    auto* button = new ToolButton(bar);
+    button->setObjectName(QStringLiteral("ToolButton%1").arg(number));
+    button->setButtonStyle(ToolButton::Style::Check);
+    button->setGrouped(true);
+    button->setTag(number);
+    button->setImageIndex(number - 1);
+    button->setCaption(caption);
+    return button;
+}
+
+} // namespace
+
+TForm1::TForm1(TunerServices services) : m_services(services)
+{
+    createComponents();
+    FormCreate();
+}
+
+void TForm1::createComponents()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Guitar Sonaveld 1.0"));
+    setClientSize(445, 268);
+    move(270, 175);
+    setCentreOnDesktopWhenShown(true);
+    setFont(windowFont());
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, fromColorRef(5735325));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    sSkinManager1 = new SkinManager(this);
+    sSkinManager1->setSkinName(QStringLiteral("Retro (internal)"));
+    sSkinManager1->setSkinDirectory(QStringLiteral("c:\\Skins"));
+
+    sSkinProvider1 = new SkinProvider(this, sSkinManager1);
+    sSkinProvider1->setBorderIcons(SkinProvider::SystemMenu | SkinProvider::Minimize);
+
+    ImageList1 = new ImageList(this, QSize(40, 40));
+
+    sPanel1 = new ThemedPanel(this, sSkinManager1, QStringLiteral("PANEL"));
+    sPanel1->setGeometry(0, 0, 445, 268);
+
+    sButton7 = new ThemedButton(sPanel1, sSkinManager1, QStringLiteral("BUTTON_BIG"));
+    sButton7->setGeometry(312, 220, 120, 33);
+    sButton7->setText(QStringLiteral("About"));
+    connect(sButton7, &QPushButton::clicked, this, [this] { sButton7Click(); });
+
+    sGroupBox1 = new ThemedGroupBox(sPanel1, sSkinManager1, QStringLiteral("GROUPBOX"));
+    sGroupBox1->setGeometry(312, 8, 121, 201);
+    sGroupBox1->setTitle(QStringLiteral("Volume"));
+
+    // Each bar gets its range before any position is set.
+    auto makeTrackBar = [this](int top) {
+        auto* bar = new ThemedTrackBar(sGroupBox1, sSkinManager1, QStringLiteral("TRACKBAR"));
+        bar->setGeometry(8, top, 105, 34);
+        bar->setRange(0, 655);
+        bar->setTickInterval(70);
+        connect(bar, &ThemedTrackBar::changed, this,
+                [this](ThemedTrackBar* sender) { sTrackBar1Change(sender); });
+        return bar;
+    };
+    sTrackBar1 = makeTrackBar(23);
+    sTrackBar1->setObjectName(QStringLiteral("sTrackBar1"));
+    sTrackBar2 = makeTrackBar(63);
+    sTrackBar2->setObjectName(QStringLiteral("sTrackBar2"));
+
+    sCheckBox1 = new ThemedCheckBox(sGroupBox1, sSkinManager1, QStringLiteral("CHECKBOX"));
+    sCheckBox1->setGeometry(17, 168, 86, 20);
+    sCheckBox1->setText(QStringLiteral("Synchronize"));
+    sCheckBox1->setChecked(true);
+
+    sToolBar1 = new ThemedToolBar(sPanel1, sSkinManager1, QStringLiteral("CHECKBOX"));
+    sToolBar1->setGeometry(167, 3, 139, 191);
+    sToolBar1->setButtonSize(QSize(64, 60));
+    sToolBar1->setImages(ImageList1);
+    ToolButton1 = stringButton(sToolBar1, QStringLiteral("    String1    "), 1);
+    ToolButton2 = stringButton(sToolBar1, QStringLiteral("    String2    "), 2);
+    ToolButton3 = stringButton(sToolBar1, QStringLiteral("String3"), 3);
+    ToolButton4 = stringButton(sToolBar1, QStringLiteral("String4"), 4);
+    ToolButton5 = stringButton(sToolBar1, QStringLiteral("String5"), 5);
+    ToolButton6 = stringButton(sToolBar1, QStringLiteral("String6"), 6);
+    for (int i = 0; i < sToolBar1->buttonCount(); ++i)
+        connect(sToolBar1->button(i), &ToolButton::clicked, this,
+                [this](ToolButton* sender) { ToolButton2Click(sender); });
+
+    sToolBar2 = new ThemedToolBar(sPanel1, sSkinManager1, QStringLiteral("CHECKBOX"));
+    sToolBar2->setGeometry(167, 195, 138, 67);
+    sToolBar2->setButtonSize(QSize(130, 60));
+    sToolBar2->setImages(ImageList1);
+    ToolButton7 = new ToolButton(sToolBar2);
+    ToolButton7->setObjectName(QStringLiteral("ToolButton7"));
+    ToolButton7->setButtonStyle(ToolButton::Style::Check);
+    ToolButton7->setGrouped(true);
+    ToolButton7->setTag(0);
+    ToolButton7->setImageIndex(6);
+    ToolButton7->setCaption(QStringLiteral("                 Mute                "));
+    ToolButton7->setDown(true);
+    connect(ToolButton7, &ToolButton::clicked, this, [this] { ToolButton7Click(); });
+
+    sPanel2 = new ThemedPanel(sPanel1, sSkinManager1, QStringLiteral("PANEL_LOW"));
+    sPanel2->setGeometry(8, 8, 145, 253);
+
+    Image1 = new PictureBox(sPanel2);
+    Image1->setGeometry(4, 1, 137, 251);
+
+    // Tab walks About, the two bars and the check box; panels and tool bars take no focus.
+    setTabOrder(sButton7, sTrackBar1);
+    setTabOrder(sTrackBar1, sTrackBar2);
+    setTabOrder(sTrackBar2, sCheckBox1);
+    setFocusProxy(sButton7);
+    sButton7->setFocus();
+}
+
+void TForm1::FormCreate()
+{
+    // The answer arrives once the sound server has been asked; the right channel goes first.
+    QPointer<TForm1> self(this);
+    m_services.volume.read([self](quint32 word) {
+        if (!self)
+            return;
+        self->sTrackBar2->setPosition(int(word >> 16) / 100);
+        self->sTrackBar1->setPosition(int(word & 0xffff) / 100);
+    });
+}
+
+void TForm1::sTrackBar1Change(QObject* Sender)
+{
+    if (sCheckBox1->isChecked() && Sender == sTrackBar1)
+        sTrackBar2->setPosition(sTrackBar1->position());
+    else if (sCheckBox1->isChecked())
+        sTrackBar1->setPosition(sTrackBar2->position());
+    const quint32 left = quint32(sTrackBar1->position()) * 100;
+    const quint32 right = quint32(sTrackBar2->position()) * 100;
+    m_services.volume.write((right << 16) | left);
+}
+
+void TForm1::ToolButton2Click(QObject* Sender)
+{
+    ToolButton7->setDown(false);
+    const auto* button = qobject_cast<ToolButton*>(Sender);
+    if (!button)
+        return;
+    const int tag = button->tag();
+    if (tag >= 1 && tag <= 6)
+        PlayToneResource(QStringLiteral("st%1").arg(tag));
+}
+
+void TForm1::PlayToneResource(QStringView name)
+{
+    const QByteArrayView tone = ResourceCatalog::find(u"WAVE", name);
+    if (tone.isEmpty())
+        return; // whatever plays keeps playing
+    m_services.sound.playLooping(tone);
+}
+
+void TForm1::ToolButton7Click()
+{
+    m_services.sound.stop();
+    for (int i = 0; i <= 5; ++i)
+        sToolBar1->button(i)->setDown(false);
+}
+
+void TForm1::sButton7Click()
+{
+    if (!Form2)
+        return;
+    const QRect main = outerGeometry();
+    const QRect about = Form2->outerGeometry();
+    Form2->move(main.left() + (main.width() - about.width()) / 2,
+                main.top() + (main.height() - about.height()) / 2);
+    Form2->showModal();
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Form.h"
+#include "TunerServices.h"
+
+#include <QStringView>
+
+namespace sonaveld {
+class ImageList;
+class PictureBox;
+class SkinManager;
+class SkinProvider;
+class ThemedButton;
+class ThemedCheckBox;
+class ThemedGroupBox;
+class ThemedPanel;
+class ThemedToolBar;
+class ThemedTrackBar;
+class ToolButton;
+} // namespace sonaveld
+
+/// The main window: six string buttons, Mute, the volume bars and the About button.
+class TForm1 : public sonaveld::Form
+{
+    Q_OBJECT
+public:
+    explicit TForm1(sonaveld::TunerServices services);
+
+    sonaveld::SkinManager* sSkinManager1;
+    sonaveld::SkinProvider* sSkinProvider1;
+    sonaveld::ThemedPanel* sPanel1;
+    sonaveld::PictureBox* Image1;
+    sonaveld::ThemedTrackBar* sTrackBar1;
+    sonaveld::ThemedButton* sButton7;
+    sonaveld::ThemedGroupBox* sGroupBox1;
+    sonaveld::ThemedToolBar* sToolBar1;
+    sonaveld::ToolButton* ToolButton1;
+    sonaveld::ToolButton* ToolButton2;
+    sonaveld::ToolButton* ToolButton3;
+    sonaveld::ImageList* ImageList1;
+    sonaveld::ToolButton* ToolButton4;
+    sonaveld::ToolButton* ToolButton5;
+    sonaveld::ToolButton* ToolButton6;
+    sonaveld::ThemedToolBar* sToolBar2;
+    sonaveld::ToolButton* ToolButton7;
+    sonaveld::ThemedTrackBar* sTrackBar2;
+    sonaveld::ThemedPanel* sPanel2;
+    sonaveld::ThemedCheckBox* sCheckBox1;
+
+    void sButton7Click();
+    void sTrackBar1Change(QObject* Sender);
+    void ToolButton2Click(QObject* Sender);
+    void ToolButton7Click();
+    void FormCreate();
+
+    /// Starts looping the tone resource `name` ("st1".."st6"); a missing one changes nothing.
+    void PlayToneResource(QStringView name);
+
+private:
+    void createComponents();
+
+    sonaveld::TunerServices m_services;
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,21 @@
+#include "FontStandIns.h"
+
+#include <QFont>
+#include <QStringList>
+
+namespace sonaveld {
+
+void installFontStandIns()
+{
+    // Liberation Sans is metric-compatible with Arial/Helvetica; DejaVu Sans is the closest
+    // free match for Verdana's wide, open shapes. The later names are fallbacks for systems
+    // without those packages.
+    const QStringList sans = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                              QStringLiteral("DejaVu Sans")};
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
+    QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
+    QFont::insertSubstitutions(QStringLiteral("Verdana"),
+                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+}
+
+} // namespace sonaveld

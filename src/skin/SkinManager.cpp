@@ -1,0 +1,7 @@
+#include "SkinManager.h"
+
+namespace sonaveld {
+
+SkinManager::SkinManager(QObject* owner) : QObject(owner) {}
+
+} // namespace sonaveld

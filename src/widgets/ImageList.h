@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QPixmap>
+#include <QVector>
+
+class QPainter;
+
+namespace sonaveld {
+
+/// A list of equally sized images (button glyphs), drawn by index.
+class ImageList : public QObject
+{
+    Q_OBJECT
+public:
+    ImageList(QObject* owner, QSize imageSize);
+
+    QSize imageSize() const { return m_size; }
+    int count() const { return int(m_images.size()); }
+
+    /// Appends an image; it is scaled to nothing: it must have the list's size.
+    bool add(const QPixmap& image);
+
+    /// Draws image `index` with its top-left corner at `topLeft`; an unknown index draws nothing.
+    void draw(QPainter& painter, QPoint topLeft, int index) const;
+
+private:
+    QSize m_size;
+    QVector<QPixmap> m_images;
+};
+
+} // namespace sonaveld

@@ -1,0 +1,13 @@
+#include "ThemedButton.h"
+
+namespace sonaveld {
+
+ThemedButton::ThemedButton(QWidget* parent, SkinManager* manager, const QString& section)
+    : QPushButton(parent), Themed(manager, section)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    // Enter and Space both press the focused button, as on the desktop it was designed for.
+    setAutoDefault(true);
+}
+
+} // namespace sonaveld

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "SkinData.h"
+
+#include <QCheckBox>
+
+namespace sonaveld {
+
+/// A check box drawn from its theme section ("CHECKBOX").
+class ThemedCheckBox : public QCheckBox, public Themed
+{
+    Q_OBJECT
+public:
+    ThemedCheckBox(QWidget* parent, SkinManager* manager, const QString& section);
+};
+
+} // namespace sonaveld

@@ -1,0 +1,12 @@
+#include "ThemedGroupBox.h"
+
+namespace sonaveld {
+
+ThemedGroupBox::ThemedGroupBox(QWidget* parent, SkinManager* manager, const QString& section)
+    : QGroupBox(parent), Themed(manager, section)
+{
+    setAlignment(Qt::AlignHCenter);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+} // namespace sonaveld

@@ -1,0 +1,14 @@
+#include "ThemedPanel.h"
+
+namespace sonaveld {
+
+ThemedPanel::ThemedPanel(QWidget* parent, SkinManager* manager, const QString& section)
+    : QFrame(parent), Themed(manager, section)
+{
+    setFrameStyle(section.compare(u"PANEL_LOW", Qt::CaseInsensitive) == 0
+                      ? QFrame::StyledPanel | QFrame::Sunken
+                      : QFrame::StyledPanel | QFrame::Raised);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+} // namespace sonaveld

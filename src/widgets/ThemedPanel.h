@@ -1,0 +1,17 @@
+#pragma once
+
+#include "SkinData.h"
+
+#include <QFrame>
+
+namespace sonaveld {
+
+/// A plain container drawn from its theme section ("PANEL", "PANEL_LOW").
+class ThemedPanel : public QFrame, public Themed
+{
+    Q_OBJECT
+public:
+    ThemedPanel(QWidget* parent, SkinManager* manager, const QString& section);
+};
+
+} // namespace sonaveld

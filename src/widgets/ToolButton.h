@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QWidget>
+
+namespace sonaveld {
+
+class ThemedToolBar;
+
+/// A button on a tool bar. As a check button it stays down when clicked; the tool bar keeps
+/// its group exclusive. Shows only its glyph from the tool bar's image list; its caption is
+/// kept but not displayed. Takes no keyboard focus.
+class ToolButton : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Style { Button, Check };
+
+    /// Appends the button to `toolBar`; the tool bar owns it.
+    explicit ToolButton(ThemedToolBar* toolBar);
+
+    ThemedToolBar* toolBar() const { return m_toolBar; }
+
+    /// Setting Down changes the state at once and never runs a click handler.
+    bool isDown() const { return m_down; }
+    void setDown(bool down);
+
+    int tag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
+
+    int imageIndex() const { return m_imageIndex; }
+    void setImageIndex(int index);
+
+    bool isGrouped() const { return m_grouped; }
+    void setGrouped(bool grouped) { m_grouped = grouped; }
+
+    Style buttonStyle() const { return m_style; }
+    void setButtonStyle(Style style) { m_style = style; }
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString& caption) { m_caption = caption; }
+
+    /// True while the pointer is over the button.
+    bool isHot() const { return m_hot; }
+
+    /// Where the glyph's top-left corner lies in the current state.
+    QPoint glyphOrigin() const;
+
+signals:
+    /// A completed click: the tool bar has already updated the down states.
+    void clicked(ToolButton* sender);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    friend class ThemedToolBar;
+
+    ThemedToolBar* m_toolBar;
+    bool m_down = false;
+    bool m_pressed = false; // left button held since a press on this button
+    bool m_hot = false;
+    int m_tag = 0;
+    int m_imageIndex = -1;
+    bool m_grouped = false;
+    Style m_style = Style::Button;
+    QString m_caption;
+};
+
+} // namespace sonaveld
