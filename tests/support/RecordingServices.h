@@ -1,0 +1,49 @@
+#pragma once
+
+// Stand-ins for the outside world that record what the windows asked of it. For unit-level
+// tests of handler logic only; the real services are tested against the real sound server.
+
+#include "DeviceVolume.h"
+#include "SoundService.h"
+
+#include <QByteArrayView>
+#include <QList>
+
+namespace sonaveld::testing {
+
+class RecordingSound final : public SoundService
+{
+public:
+    struct Call
+    {
+        enum Kind { Play, Stop } kind;
+        const char* data = nullptr; // where the played bytes live (never copied)
+        qsizetype size = 0;
+    };
+
+    void playLooping(QByteArrayView wave) override
+    {
+        calls.push_back({Call::Play, wave.data(), wave.size()});
+    }
+    void stop() override { calls.push_back({Call::Stop}); }
+
+    QList<Call> calls;
+};
+
+class RecordingVolume final : public DeviceVolume
+{
+public:
+    explicit RecordingVolume(quint32 word = 0) : current(word) {}
+
+    void read(std::function<void(quint32)> done) override { done(current); }
+    void write(quint32 word) override
+    {
+        writes.push_back(word);
+        current = word;
+    }
+
+    quint32 current;
+    QList<quint32> writes;
+};
+
+} // namespace sonaveld::testing
