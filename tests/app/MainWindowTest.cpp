@@ -9,6 +9,7 @@
 #include "ToolButton.h"
 #include "Unit1.h"
 
+#include <QScreen>
 #include <QTest>
 
 using namespace sonaveld;
@@ -57,6 +58,7 @@ private slots:
     void windowFrameAndLayout();
     void stringButtonsSitInRowsOfTwo_data();
     void stringButtonsSitInRowsOfTwo();
+    void opensCentredOnTheDesktop();
     void startsSilentWithMuteDown();
     void aboutHasFocusAndTabWalksTheControls();
     void stringPressPlaysItsToneInPlace_data();
@@ -116,6 +118,23 @@ void MainWindowTest::stringButtonsSitInRowsOfTwo()
     QCOMPARE(b->tag(), number);
     QCOMPARE(b->imageIndex(), number - 1);
     QCOMPARE(b->glyphOrigin(), QPoint(13, 10));
+}
+
+void MainWindowTest::opensCentredOnTheDesktop()
+{
+    Fixture f;
+    f.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.form));
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    const QRect outer = f.form.frameGeometry();
+    QCOMPARE(outer.topLeft(), desktop.topLeft() + QPoint((desktop.width() - outer.width()) / 2,
+                                                         (desktop.height() - outer.height()) / 2));
+
+    // Only the first showing centres: a window the user moved stays where it was put.
+    f.form.hide();
+    f.form.move(10, 20);
+    f.form.show();
+    QCOMPARE(f.form.pos(), QPoint(10, 20));
 }
 
 void MainWindowTest::startsSilentWithMuteDown()
