@@ -1,0 +1,18 @@
+#include "Blending.h"
+
+namespace sonaveld::imaging {
+
+QImage forDrawing(const QImage& picture)
+{
+    return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QRgb blendOver(QRgb under, QRgb over)
+{
+    const int a = qAlpha(over);
+    const auto mix = [a](int below, int above) { return (above * a + below * (255 - a) + 127) / 255; };
+    return qRgb(mix(qRed(under), qRed(over)), mix(qGreen(under), qGreen(over)),
+                mix(qBlue(under), qBlue(over)));
+}
+
+} // namespace sonaveld::imaging

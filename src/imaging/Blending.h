@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QImage>
+#include <QRgb>
+
+namespace sonaveld::imaging {
+
+/// The form in which a straight-alpha picture is handed to QPainter.
+///
+/// Source-over with premultiplied colours gives exactly the straight-alpha result
+/// (alpha 0 leaves what is below, 255 covers it, values between mix linearly); converting once
+/// here spares the painter a conversion at every paint.
+QImage forDrawing(const QImage& picture);
+
+/// One pixel of straight-alpha source-over: `over` (straight alpha) laid on an opaque `under`.
+/// The reference the painted result is held to.
+QRgb blendOver(QRgb under, QRgb over);
+
+} // namespace sonaveld::imaging
