@@ -1,0 +1,130 @@
+#include "PulseConnection.h"
+
+#include <QObject>
+
+#include <pulse/context.h>
+#include <pulse/thread-mainloop.h>
+
+#include <utility>
+
+namespace sonaveld {
+
+PulseConnection::PulseConnection(const char* name)
+    : m_name(name)
+    , m_guiReceiver(std::make_unique<QObject>())
+    , m_loop(pa_threaded_mainloop_new())
+{
+}
+
+PulseConnection::~PulseConnection()
+{
+    if (!m_loop)
+        return;
+    std::call_once(m_started, [] {}); // no thread may start from here on
+    if (m_running) {
+        pa_threaded_mainloop_lock(m_loop);
+        m_pending.clear();
+        if (m_context) {
+            pa_context_set_state_callback(m_context, nullptr, nullptr);
+            pa_context_disconnect(m_context);
+            pa_context_unref(m_context);
+            m_context = nullptr;
+        }
+        pa_threaded_mainloop_unlock(m_loop);
+        pa_threaded_mainloop_stop(m_loop); // unlocked: stop joins the thread
+    }
+    pa_threaded_mainloop_free(m_loop);
+}
+
+void PulseConnection::submit(Request request)
+{
+    if (!m_loop) { // out of memory at construction: as if there were no server
+        request(nullptr);
+        return;
+    }
+    std::call_once(m_started, [this] { m_running = pa_threaded_mainloop_start(m_loop) == 0; });
+    if (!m_running) {
+        request(nullptr);
+        return;
+    }
+    Lock lock(*this);
+    m_pending.push_back(std::move(request));
+    const pa_context_state_t state = m_context ? pa_context_get_state(m_context) : PA_CONTEXT_FAILED;
+    if (state == PA_CONTEXT_READY)
+        runPending(m_context);
+    else if (!PA_CONTEXT_IS_GOOD(state))
+        connect(); // none yet, or the server went away: try again now
+    // else still connecting: the state callback runs the queue
+}
+
+void PulseConnection::postToGui(std::function<void()> work)
+{
+    QMetaObject::invokeMethod(m_guiReceiver.get(), std::move(work), Qt::QueuedConnection);
+}
+
+void PulseConnection::connect()
+{
+    if (m_context) {
+        pa_context_set_state_callback(m_context, nullptr, nullptr);
+        pa_context_disconnect(m_context);
+        pa_context_unref(m_context);
+    }
+    m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), m_name);
+    if (!m_context) {
+        runPending(nullptr);
+        return;
+    }
+    pa_context_set_state_callback(m_context, &PulseConnection::onContextState, this);
+    // No autospawn: a missing server is an answer ("nothing plays"), not a reason to start one.
+    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        runPending(nullptr);
+}
+
+void PulseConnection::onContextState(pa_context* context, void* self)
+{
+    auto* connection = static_cast<PulseConnection*>(self);
+    switch (pa_context_get_state(context)) {
+    case PA_CONTEXT_READY:
+        connection->runPending(context);
+        break;
+    case PA_CONTEXT_FAILED:
+    case PA_CONTEXT_TERMINATED:
+        // Kept until the next request replaces it: freeing a context inside its own callback
+        // is not allowed.
+        connection->runPending(nullptr);
+        break;
+    default:
+        break;
+    }
+}
+
+void PulseConnection::runPending(pa_context* context)
+{
+    if (m_draining)
+        return; // a request submitted more; the loop below picks it up in order
+    m_draining = true;
+    while (!m_pending.empty()) {
+        std::vector<Request> batch;
+        batch.swap(m_pending);
+        for (Request& request : batch)
+            request(context);
+    }
+    m_draining = false;
+}
+
+PulseConnection::Lock::Lock(PulseConnection& connection)
+    : m_loop(connection.m_loop && !pa_threaded_mainloop_in_thread(connection.m_loop)
+                 ? connection.m_loop
+                 : nullptr)
+{
+    if (m_loop)
+        pa_threaded_mainloop_lock(m_loop);
+}
+
+PulseConnection::Lock::~Lock()
+{
+    if (m_loop)
+        pa_threaded_mainloop_unlock(m_loop);
+}
+
+} // namespace sonaveld
