@@ -2,7 +2,8 @@
 
 #include "DeviceVolume.h"
 #include "FontStandIns.h"
-#include "SoundService.h"
+#include "PulseConnection.h"
+#include "PulseSoundService.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -10,14 +11,7 @@
 
 namespace {
 
-// Placeholders until the sound server connection is wired in.
-class SilentSound final : public sonaveld::SoundService
-{
-public:
-    void playLooping(QByteArrayView) override {}
-    void stop() override {}
-};
-
+// Placeholder until the device volume is wired in.
 class NoVolume final : public sonaveld::DeviceVolume
 {
 public:
@@ -32,7 +26,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     sonaveld::installFontStandIns();
 
-    SilentSound sound;
+    sonaveld::PulseConnection pulse; // shared by the sound and the volume; outlives both
+    sonaveld::PulseSoundService sound(pulse);
     NoVolume volume;
 
     TForm1 form1({sound, volume});
