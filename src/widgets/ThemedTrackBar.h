@@ -2,18 +2,35 @@
 
 #include "SkinData.h"
 
+#include <QBasicTimer>
+#include <QPoint>
 #include <QSlider>
 
 namespace sonaveld {
 
 /// A horizontal track bar drawn from its theme section ("TRACKBAR").
 ///
-/// Setting a new position runs the change notification before the assignment returns;
-/// setting the same position does nothing; values outside the range store the nearest bound.
+/// `changed` runs synchronously in two cases:
+/// - setPosition() with a new value (after clamping to the range): the thumb moves, then
+///   `changed` runs before setPosition() returns, also while the bar is hidden. The same value
+///   does nothing.
+/// - every scroll notification from the user, once each, even when the position stayed: a key
+///   (Left/Up −1, Right/Down +1, Page Up −2, Page Down +2, Home, End), a page step of a press
+///   on the channel (repeated while held, until the thumb reaches the pointer), each step of a
+///   thumb drag that moves it, the release of a dragged thumb, and each wheel step.
+///
+/// The thumb is 23 pixels across the channel; the tick marks are engraved notches drawn here,
+/// not by the style.
 class ThemedTrackBar : public QSlider, public Themed
 {
     Q_OBJECT
 public:
+    static constexpr int kThumbLength = 23; // across the channel
+    static constexpr int kThumbWidth = 11;  // along the channel, as the native bar sizes it
+    static constexpr int kChannelHeight = 4;
+    static constexpr int kTickWidth = 2;
+    static constexpr int kTickHeight = 5;
+
     ThemedTrackBar(QWidget* parent, SkinManager* manager, const QString& section);
 
     int position() const { return value(); }
@@ -21,9 +38,35 @@ public:
 
     void setRange(int min, int max) { QSlider::setRange(min, max); }
 
+    /// The channel (the thumb's whole travel) and the thumb at the current position.
+    QRect channelRect() const;
+    QRect thumbRect() const;
+
+    /// Left edges of the tick marks, one per tick interval of the range plus the far end,
+    /// spread evenly over the thumb's travel; and the top row they share.
+    QList<int> tickMarkLefts() const;
+    int tickMarkTop() const;
+
 signals:
     /// The position changed, or the user acted on the bar.
-    void changed(ThemedTrackBar* sender);
+    void changed(sonaveld::ThemedTrackBar* sender);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    void onActionTriggered(int action);
+    void pageTowardsPointer();
+    void paintTickMarks(QPainter& painter) const;
+
+    QBasicTimer m_pageRepeat;
+    QPoint m_channelPressAt;
+    bool m_channelPressed = false;
 };
 
 } // namespace sonaveld
