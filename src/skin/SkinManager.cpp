@@ -1,7 +1,80 @@
 #include "SkinManager.h"
 
+#include "ResourceCatalog.h"
+#include "ThemeReader.h"
+
 namespace sonaveld {
 
-SkinManager::SkinManager(QObject* owner) : QObject(owner) {}
+namespace {
+
+/// A picture compiled into the program, named "TYPE/NAME" in the theme data.
+QImage embeddedPicture(const QString& resource, const char* format)
+{
+    const qsizetype slash = resource.indexOf(u'/');
+    if (slash <= 0)
+        return {};
+    const QByteArrayView bytes =
+        ResourceCatalog::find(QStringView(resource).left(slash), QStringView(resource).mid(slash + 1));
+    if (bytes.isEmpty())
+        return {};
+    return QImage::fromData(bytes, format);
+}
+
+} // namespace
+
+SkinManager::SkinManager(QObject* owner) : QObject(owner)
+{
+    const QByteArrayView stored = ResourceCatalog::find(kStoredThemeType, kStoredThemeName);
+    if (stored.isEmpty())
+        m_themeError = QStringLiteral("the program carries no theme");
+    else
+        loadInternalSkins(stored);
+}
+
+bool SkinManager::loadInternalSkins(QByteArrayView themeData)
+{
+    ThemeReadResult read = readTheme(themeData);
+    m_themeError = read.error;
+    m_theme = read.ok() ? std::move(read.theme) : Theme{};
+    if (read.ok()) {
+        m_skinName = m_theme.manager.skinName;
+        m_skinDirectory = m_theme.manager.skinDirectory;
+        m_skinInfo = m_theme.manager.skinInfo;
+    }
+    applySkin();
+    return read.ok();
+}
+
+void SkinManager::setSkinName(const QString& name)
+{
+    const StoredSkin* chosen = m_theme.skinFor(name);
+    if (chosen && chosen == m_skin) {
+        m_skinName = chosen->name; // already applied and prepared
+        return;
+    }
+    m_skinName = name;
+    applySkin();
+}
+
+void SkinManager::applySkin()
+{
+    m_skin = m_theme.skinFor(m_skinName);
+    m_masterBitmap = QImage();
+    m_patternPictures.clear();
+    if (!m_skin)
+        return;
+    m_skinName = m_skin->name;
+    m_skinInfo = m_skin->version;
+    // Prepared once here, never at painting time.
+    m_masterBitmap = embeddedPicture(m_skin->masterBitmap, "BMP").convertToFormat(QImage::Format_RGB888);
+    for (const PatternRecord& pattern : m_skin->patterns)
+        if (!m_patternPictures.contains(pattern.image))
+            m_patternPictures.insert(pattern.image, embeddedPicture(pattern.image, "JPG"));
+}
+
+QImage SkinManager::patternPicture(const PatternRecord& pattern) const
+{
+    return m_patternPictures.value(pattern.image);
+}
 
 } // namespace sonaveld

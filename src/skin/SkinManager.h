@@ -1,5 +1,10 @@
 #pragma once
 
+#include "Theme.h"
+
+#include <QByteArrayView>
+#include <QHash>
+#include <QImage>
 #include <QObject>
 #include <QString>
 
@@ -8,7 +13,9 @@ namespace sonaveld {
 /// Holds the theme the windows are drawn with and applies it to every window.
 ///
 /// Non-visual; owned by the main window and alive as long as it is, since the About window
-/// takes its look from the same manager.
+/// takes its look from the same manager. On creation it reads the theme compiled into the
+/// program (its stored skins and settings); a theme that cannot be read leaves the manager
+/// without a skin, and the windows keep their standard look.
 class SkinManager : public QObject
 {
     Q_OBJECT
@@ -16,14 +23,45 @@ public:
     explicit SkinManager(QObject* owner);
 
     QString skinName() const { return m_skinName; }
-    void setSkinName(const QString& name) { m_skinName = name; }
+    /// Selects the stored skin of that name (letter case included), else the first stored one,
+    /// whose name then becomes the skin name; prepares its pictures.
+    void setSkinName(const QString& name);
 
     QString skinDirectory() const { return m_skinDirectory; }
     void setSkinDirectory(const QString& dir) { m_skinDirectory = dir; }
 
+    /// The applied skin's version, for information.
+    QString skinInfo() const { return m_skinInfo; }
+
+    /// Replaces the stored skins and settings with theme data; on malformed data keeps no skin
+    /// and remembers the reason (themeError()). Returns whether the data were read.
+    bool loadInternalSkins(QByteArrayView themeData);
+    QString themeError() const { return m_themeError; }
+    const Theme& theme() const { return m_theme; }
+
+    /// The applied skin, or nullptr while skinning is off.
+    const StoredSkin* skin() const { return m_skin; }
+
+    /// The applied skin's master bitmap as a 24-bit picture (null if it has none).
+    const QImage& masterBitmap() const { return m_masterBitmap; }
+    /// The decoded picture of a pattern record of the applied skin (null if it cannot be had).
+    QImage patternPicture(const PatternRecord& pattern) const;
+
+    /// Resource under which the compiled-in theme is stored.
+    static constexpr const char16_t* kStoredThemeType = u"THEME";
+    static constexpr const char16_t* kStoredThemeName = u"RETRO.THEME";
+
 private:
+    void applySkin();
+
     QString m_skinName;
     QString m_skinDirectory;
+    QString m_skinInfo;
+    Theme m_theme;
+    QString m_themeError;
+    const StoredSkin* m_skin = nullptr;
+    QImage m_masterBitmap;
+    QHash<QString, QImage> m_patternPictures; ///< by resource, decoded once
 };
 
 } // namespace sonaveld
