@@ -1,0 +1,58 @@
+#include "Desktop.h"
+
+#include "Tools.h"
+
+#include <QRegularExpression>
+
+namespace sonaveld::harness::desktop {
+
+QString findWindow(qint64 pid, const QString& title)
+{
+    QByteArray out;
+    const QString exactTitle = QLatin1Char('^') + QRegularExpression::escape(title) +
+                               QLatin1Char('$');
+    if (!runTool(QStringLiteral("xdotool"),
+                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                  QStringLiteral("--pid"), QString::number(pid), QStringLiteral("--name"),
+                  exactTitle},
+                 &out))
+        return {};
+    return QString::fromLatin1(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0);
+}
+
+bool movePointer(const QString& window, QPoint at)
+{
+    return runTool(QStringLiteral("xdotool"),
+                   {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                    QStringLiteral("--window"), window, QString::number(at.x()),
+                    QString::number(at.y())});
+}
+
+bool click(const QString& window, QPoint at)
+{
+    return movePointer(window, at) &&
+           runTool(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
+}
+
+QImage grab(const QString& window)
+{
+    QByteArray png;
+    if (!runTool(QStringLiteral("import"),
+                 {QStringLiteral("-window"), window, QStringLiteral("png:-")}, &png))
+        return {};
+    return QImage::fromData(png, "PNG");
+}
+
+bool isViewable(const QString& window)
+{
+    QByteArray out;
+    return runTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window}, &out) &&
+           out.contains("Map State: IsViewable");
+}
+
+bool serverAnswers()
+{
+    return runTool(QStringLiteral("xdpyinfo"), {});
+}
+
+} // namespace sonaveld::harness::desktop

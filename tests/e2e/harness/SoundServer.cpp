@@ -1,0 +1,54 @@
+#include "SoundServer.h"
+
+#include "Tools.h"
+
+#include <QRegularExpression>
+
+namespace sonaveld::harness::soundserver {
+
+namespace {
+
+bool pactl(const QByteArray& server, QStringList arguments, QByteArray* out = nullptr)
+{
+    arguments.prepend(QStringLiteral("--server=") + QString::fromLocal8Bit(server));
+    return runTool(QStringLiteral("pactl"), arguments, out);
+}
+
+} // namespace
+
+bool hasTunerSink(const QByteArray& server)
+{
+    return !sinkVolume(server).isEmpty();
+}
+
+QString sinkVolume(const QByteArray& server)
+{
+    QByteArray out;
+    if (!pactl(server, {QStringLiteral("get-sink-volume"), QStringLiteral("tuner")}, &out))
+        return {};
+    static const QRegularExpression channel(QStringLiteral("front-(?:left|right): (\\d+) /"));
+    QStringList raw;
+    for (const auto& m : channel.globalMatch(QString::fromLatin1(out)))
+        raw << m.captured(1);
+    return raw.join(QLatin1Char(' '));
+}
+
+QString fullVolume()
+{
+    return QStringLiteral("65536 65536");
+}
+
+bool setFullVolume(const QByteArray& server)
+{
+    return pactl(server, {QStringLiteral("set-sink-volume"), QStringLiteral("tuner"),
+                          QStringLiteral("100%")}) &&
+           sinkVolume(server) == fullVolume();
+}
+
+bool control(const QString& command, const QString& dir)
+{
+    const QString script = qEnvironmentVariable("SONAVELD_PULSE_CTL");
+    return !script.isEmpty() && runTool(script, {command, dir}, nullptr, 15000);
+}
+
+} // namespace sonaveld::harness::soundserver

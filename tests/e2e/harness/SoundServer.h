@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace sonaveld::harness {
+
+/// The test sound server (scripts/pulse-server.sh) and its null sink "tuner", through pactl and
+/// the control script named by SONAVELD_PULSE_CTL. Every call is bounded in time.
+namespace soundserver {
+
+/// True when the server `server` (as in PULSE_SERVER) answers and has the sink "tuner".
+bool hasTunerSink(const QByteArray& server);
+
+/// The sink's raw volume of both channels ("65536 65536" at 100 %), or empty.
+QString sinkVolume(const QByteArray& server);
+
+/// The raw volume of 100 %, as sinkVolume() gives it.
+QString fullVolume();
+
+/// Sets the sink to exactly 100 %, as sample comparisons need.
+bool setFullVolume(const QByteArray& server);
+
+/// Runs SONAVELD_PULSE_CTL `command` (start, stop, restart) on the server folder `dir`.
+bool control(const QString& command, const QString& dir);
+
+} // namespace soundserver
+} // namespace sonaveld::harness

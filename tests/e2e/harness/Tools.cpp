@@ -1,0 +1,25 @@
+#include "Tools.h"
+
+#include <QProcess>
+
+namespace sonaveld::harness {
+
+bool runTool(const QString& program, const QStringList& arguments, QByteArray* output,
+             int timeoutMs)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start(program, arguments);
+    if (!process.waitForStarted(timeoutMs))
+        return false;
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished(1000);
+        return false;
+    }
+    if (output)
+        *output = process.readAllStandardOutput();
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+} // namespace sonaveld::harness

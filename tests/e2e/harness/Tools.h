@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace sonaveld::harness {
+
+/// Runs a command-line tool to its end, for at most `timeoutMs` (then it is killed). True when
+/// it exited with 0; its standard output goes to `output` when given.
+bool runTool(const QString& program, const QStringList& arguments, QByteArray* output = nullptr,
+             int timeoutMs = 5000);
+
+} // namespace sonaveld::harness

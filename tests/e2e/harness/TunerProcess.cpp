@@ -1,0 +1,73 @@
+#include "TunerProcess.h"
+
+#include "Desktop.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+namespace sonaveld::harness {
+
+QPoint TunerProcess::stringButton(int n)
+{
+    // sToolBar1 at (167, 3); buttons 64 x 60 from y = 2, in rows of two.
+    const int column = (n - 1) % 2;
+    const int row = (n - 1) / 2;
+    return {167 + column * 64 + 32, 3 + 2 + row * 60 + 30};
+}
+
+QPoint TunerProcess::muteButton()
+{
+    // sToolBar2 at (167, 195); one button 130 x 60 from y = 2.
+    return {167 + 65, 195 + 2 + 30};
+}
+
+QPoint TunerProcess::restingPlace()
+{
+    return {80, 130};
+}
+
+TunerProcess::TunerProcess(const QString& executable, const QByteArray& pulseServer)
+    : m_executable(executable), m_pulseServer(pulseServer)
+{
+}
+
+TunerProcess::~TunerProcess()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.terminate();
+    if (!m_process.waitForFinished(3000)) {
+        m_process.kill();
+        m_process.waitForFinished(3000);
+    }
+}
+
+bool TunerProcess::start()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // The test runner may ask for the offscreen platform; a user's start uses the X server.
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    if (!m_pulseServer.isEmpty())
+        env.insert(QStringLiteral("PULSE_SERVER"), QString::fromLocal8Bit(m_pulseServer));
+    m_process.setProcessEnvironment(env);
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.setStandardOutputFile(QProcess::nullDevice());
+    m_process.start(m_executable, {});
+    return m_process.waitForStarted(5000);
+}
+
+QString TunerProcess::waitForWindow(int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (isRunning()) {
+        const QString window = desktop::findWindow(pid(), QString::fromLatin1(kTitle));
+        if (!window.isEmpty())
+            return window;
+        if (deadline.hasExpired())
+            break;
+        QThread::msleep(20);
+    }
+    return {};
+}
+
+} // namespace sonaveld::harness

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QPoint>
+#include <QProcess>
+#include <QString>
+
+namespace sonaveld::harness {
+
+/// The real `sonaveld` executable running on the X server of DISPLAY, as a user starts it.
+/// Killed when this object goes.
+class TunerProcess
+{
+public:
+    static constexpr const char* kTitle = "Guitar Sonaveld 1.0";
+
+    /// Where a user clicks, in the main window's client coordinates: the middle of string
+    /// button `n` (1..6, three rows of two on the string tool bar) and of the Mute button.
+    static QPoint stringButton(int n);
+    static QPoint muteButton();
+    /// A spot that reacts to nothing (the guitar picture).
+    static QPoint restingPlace();
+
+    /// `pulseServer` as in PULSE_SERVER; empty keeps the environment's.
+    TunerProcess(const QString& executable, const QByteArray& pulseServer = {});
+    ~TunerProcess();
+
+    TunerProcess(const TunerProcess&) = delete;
+    TunerProcess& operator=(const TunerProcess&) = delete;
+
+    bool start();
+    bool isRunning() const { return m_process.state() == QProcess::Running; }
+    qint64 pid() const { return m_process.processId(); }
+
+    /// Waits (bounded) for the main window to be mapped; its X window id, or empty.
+    QString waitForWindow(int timeoutMs = 10000);
+
+private:
+    QString m_executable;
+    QByteArray m_pulseServer;
+    QProcess m_process;
+};
+
+} // namespace sonaveld::harness
