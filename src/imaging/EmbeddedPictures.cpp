@@ -1,0 +1,59 @@
+#include "EmbeddedPictures.h"
+
+#include "Blending.h"
+#include "PngReader.h"
+#include "ResourceCatalog.h"
+
+namespace sonaveld::imaging {
+
+namespace {
+
+QImage decodedResource(QStringView type, QStringView name)
+{
+    const QByteArrayView bytes = ResourceCatalog::find(type, name);
+    if (bytes.isEmpty())
+        return {};
+    return decodePng(bytes).image;
+}
+
+} // namespace
+
+QImage embeddedPicture(QStringView name)
+{
+    const QImage picture = decodedResource(u"PNG", name);
+    return picture.isNull() ? QImage() : forDrawing(picture);
+}
+
+QVector<QImage> buttonGlyphs()
+{
+    QVector<QImage> glyphs;
+    const QImage strip = decodedResource(u"PNG", u"GLYPHS");
+    for (int i = 0; i < kGlyphCount; ++i) {
+        const QRect cell((i % kGlyphsAcross) * kGlyphSide, (i / kGlyphsAcross) * kGlyphSide,
+                         kGlyphSide, kGlyphSide);
+        if (!strip.rect().contains(cell))
+            break;
+        // The glyphs are either there or not: alpha is cut to one bit.
+        QImage glyph = strip.copy(cell).convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < glyph.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(glyph.scanLine(y));
+            for (int x = 0; x < glyph.width(); ++x)
+                row[x] = qAlpha(row[x]) >= 128 ? (row[x] | 0xff000000u) : 0u;
+        }
+        glyphs.push_back(forDrawing(glyph));
+    }
+    return glyphs;
+}
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const char16_t* size : {u"16", u"32", u"48", u"256"}) {
+        const QImage image = decodedResource(u"MAINICON", size);
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
+} // namespace sonaveld::imaging
