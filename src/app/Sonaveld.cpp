@@ -1,25 +1,13 @@
 // Guitar Sonaveld: the program's entry. Creates the two windows and runs the event loop.
 
-#include "DeviceVolume.h"
 #include "FontStandIns.h"
 #include "PulseConnection.h"
+#include "PulseDeviceVolume.h"
 #include "PulseSoundService.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
 #include <QApplication>
-
-namespace {
-
-// Placeholder until the device volume is wired in.
-class NoVolume final : public sonaveld::DeviceVolume
-{
-public:
-    void read(std::function<void(quint32)> done) override { done(0); }
-    void write(quint32) override {}
-};
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -28,7 +16,7 @@ int main(int argc, char** argv)
 
     sonaveld::PulseConnection pulse; // shared by the sound and the volume; outlives both
     sonaveld::PulseSoundService sound(pulse);
-    NoVolume volume;
+    sonaveld::PulseDeviceVolume volume(pulse);
 
     TForm1 form1({sound, volume});
     Form1 = &form1;

@@ -1,0 +1,228 @@
+#include "PulseDeviceVolume.h"
+
+#include "PulseConnection.h"
+
+#include <pulse/context.h>
+#include <pulse/introspect.h>
+#include <pulse/operation.h>
+
+#include <optional>
+
+namespace sonaveld {
+
+namespace {
+
+constexpr char kDefaultSink[] = "@DEFAULT_SINK@";
+
+quint16 leftOf(quint32 word) { return quint16(word & 0xffffu); }
+quint16 rightOf(quint32 word) { return quint16(word >> 16); }
+
+// One read on its way: the answer goes back to the GUI thread exactly once, when the
+// operation ends (done, failed or cancelled with the connection).
+struct ReadJob
+{
+    PulseConnection* connection;
+    std::function<void(quint32)> done;
+    quint32 word = 0;
+};
+
+void onReadInfo(pa_context*, const pa_sink_info* info, int eol, void* userdata)
+{
+    if (eol == 0 && info)
+        static_cast<ReadJob*>(userdata)->word = PulseDeviceVolume::wordOf(info->volume,
+                                                                          info->channel_map);
+}
+
+void onReadState(pa_operation* operation, void* userdata)
+{
+    const pa_operation_state_t state = pa_operation_get_state(operation);
+    if (state == PA_OPERATION_RUNNING)
+        return;
+    auto* job = static_cast<ReadJob*>(userdata);
+    job->connection->postToGui([done = std::move(job->done), word = job->word] { done(word); });
+    delete job;
+}
+
+} // namespace
+
+// Guarded by the loop lock.
+struct PulseDeviceVolume::Writer
+{
+    bool busy = false;           // a write is on its way; the next one waits for it
+    std::optional<quint32> next; // the newest word not yet sent
+
+    // One write on its way: first the sink's current channel volumes, then the new ones.
+    struct Job
+    {
+        std::shared_ptr<Writer> writer;
+        pa_context* context;
+        quint32 word;
+        bool volumeSent = false;
+    };
+
+    static void sendNext(const std::shared_ptr<Writer>& writer, pa_context* context)
+    {
+        if (!writer->next || !context) {
+            // Nothing more, or no server: what waits is dropped.
+            writer->next.reset();
+            writer->busy = false;
+            return;
+        }
+        auto* job = new Job{writer, context, *writer->next};
+        writer->next.reset();
+        pa_operation* operation =
+            pa_context_get_sink_info_by_name(context, kDefaultSink, &onSinkInfo, job);
+        if (!operation) {
+            delete job;
+            writer->busy = false;
+            return;
+        }
+        pa_operation_set_state_callback(operation, &onSinkInfoState, job);
+        pa_operation_unref(operation);
+    }
+
+    static void onSinkInfo(pa_context* context, const pa_sink_info* info, int eol, void* userdata)
+    {
+        auto* job = static_cast<Job*>(userdata);
+        if (eol != 0 || !info || job->volumeSent)
+            return;
+        const pa_cvolume volume = withWord(info->volume, info->channel_map, job->word);
+        pa_operation* operation =
+            pa_context_set_sink_volume_by_name(context, info->name, &volume, nullptr, nullptr);
+        if (!operation)
+            return;
+        job->volumeSent = true;
+        pa_operation_set_state_callback(operation, &onSetVolumeState,
+                                        new Job{job->writer, context, job->word, true});
+        pa_operation_unref(operation);
+    }
+
+    static void onSinkInfoState(pa_operation* operation, void* userdata)
+    {
+        auto* job = static_cast<Job*>(userdata);
+        const pa_operation_state_t state = pa_operation_get_state(operation);
+        if (state == PA_OPERATION_RUNNING)
+            return;
+        if (state == PA_OPERATION_CANCELLED)
+            cancel(*job->writer);
+        else if (!job->volumeSent)
+            sendNext(job->writer, job->context); // no default sink: this word is dropped
+        delete job;
+    }
+
+    static void onSetVolumeState(pa_operation* operation, void* userdata)
+    {
+        auto* job = static_cast<Job*>(userdata);
+        const pa_operation_state_t state = pa_operation_get_state(operation);
+        if (state == PA_OPERATION_RUNNING)
+            return;
+        if (state == PA_OPERATION_CANCELLED)
+            cancel(*job->writer);
+        else
+            sendNext(job->writer, job->context);
+        delete job;
+    }
+
+    // The connection went away under a write: drop what waits; the next write reconnects.
+    static void cancel(Writer& writer)
+    {
+        writer.next.reset();
+        writer.busy = false;
+    }
+};
+
+PulseDeviceVolume::PulseDeviceVolume(PulseConnection& connection)
+    : m_connection(connection), m_writer(std::make_shared<Writer>())
+{
+}
+
+PulseDeviceVolume::~PulseDeviceVolume() = default;
+
+void PulseDeviceVolume::read(std::function<void(quint32)> done)
+{
+    PulseConnection* connection = &m_connection;
+    m_connection.submit([connection, done = std::move(done)](pa_context* context) mutable {
+        if (!context) {
+            connection->postToGui([done = std::move(done)] { done(0); });
+            return;
+        }
+        auto* job = new ReadJob{connection, std::move(done)};
+        pa_operation* operation =
+            pa_context_get_sink_info_by_name(context, kDefaultSink, &onReadInfo, job);
+        if (!operation) {
+            connection->postToGui([done = std::move(job->done)] { done(0); });
+            delete job;
+            return;
+        }
+        pa_operation_set_state_callback(operation, &onReadState, job);
+        pa_operation_unref(operation);
+    });
+}
+
+void PulseDeviceVolume::write(quint32 word)
+{
+    {
+        PulseConnection::Lock lock(m_connection);
+        m_writer->next = word;
+        if (m_writer->busy)
+            return; // goes out when the write on its way is done
+        m_writer->busy = true;
+    }
+    m_connection.submit(
+        [writer = m_writer](pa_context* context) { Writer::sendNext(writer, context); });
+}
+
+pa_volume_t PulseDeviceVolume::sinkVolumeOf(quint16 level)
+{
+    return pa_volume_t((quint64(level) * PA_VOLUME_NORM + 65535 / 2) / 65535);
+}
+
+quint16 PulseDeviceVolume::levelOf(pa_volume_t volume)
+{
+    if (volume >= PA_VOLUME_NORM)
+        return 65535;
+    return quint16((quint64(volume) * 65535 + (PA_VOLUME_NORM / 2 - 1)) / PA_VOLUME_NORM);
+}
+
+quint32 PulseDeviceVolume::wordOf(const pa_cvolume& volume, const pa_channel_map& map)
+{
+    if (!pa_cvolume_valid(&volume))
+        return 0;
+    pa_volume_t left = volume.values[0];
+    pa_volume_t right = volume.values[0];
+    const bool positioned = pa_cvolume_compatible_with_channel_map(&volume, &map);
+    if (volume.channels > 1) {
+        right = volume.values[1];
+        if (positioned && pa_channel_map_has_position(&map, PA_CHANNEL_POSITION_FRONT_LEFT))
+            left = pa_cvolume_get_position(&volume, &map, PA_CHANNEL_POSITION_FRONT_LEFT);
+        if (positioned && pa_channel_map_has_position(&map, PA_CHANNEL_POSITION_FRONT_RIGHT))
+            right = pa_cvolume_get_position(&volume, &map, PA_CHANNEL_POSITION_FRONT_RIGHT);
+    }
+    return (quint32(levelOf(right)) << 16) | levelOf(left);
+}
+
+pa_cvolume PulseDeviceVolume::withWord(const pa_cvolume& volume, const pa_channel_map& map,
+                                       quint32 word)
+{
+    pa_cvolume result = volume;
+    if (!pa_cvolume_valid(&result))
+        return result;
+    const pa_volume_t left = sinkVolumeOf(leftOf(word));
+    const pa_volume_t right = sinkVolumeOf(rightOf(word));
+    if (result.channels == 1) {
+        result.values[0] = left;
+        return result;
+    }
+    const bool positioned = pa_cvolume_compatible_with_channel_map(&result, &map);
+    if (positioned && pa_channel_map_has_position(&map, PA_CHANNEL_POSITION_FRONT_LEFT))
+        pa_cvolume_set_position(&result, &map, PA_CHANNEL_POSITION_FRONT_LEFT, left);
+    else
+        result.values[0] = left;
+    if (positioned && pa_channel_map_has_position(&map, PA_CHANNEL_POSITION_FRONT_RIGHT))
+        pa_cvolume_set_position(&result, &map, PA_CHANNEL_POSITION_FRONT_RIGHT, right);
+    else
+        result.values[1] = right;
+    return result;
+}
+
+} // namespace sonaveld
