@@ -1,5 +1,6 @@
 // Guitar Sonaveld: the program's entry. Creates the two windows and runs the event loop.
 
+#include "DesktopLinkOpener.h"
 #include "FontStandIns.h"
 #include "PulseConnection.h"
 #include "PulseDeviceVolume.h"
@@ -20,7 +21,8 @@ int main(int argc, char** argv)
 
     TForm1 form1({sound, volume});
     Form1 = &form1;
-    TForm2 form2;
+    sonaveld::DesktopLinkOpener links;
+    TForm2 form2(form1.sSkinManager1, links, &form1);
     Form2 = &form2;
 
     form1.show();

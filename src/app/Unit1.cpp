@@ -202,7 +202,11 @@ void TForm1::sButton7Click()
     if (!Form2)
         return;
     const QRect main = outerGeometry();
-    const QRect about = Form2->outerGeometry();
+    QRect about = Form2->outerGeometry();
+    // Before its first showing the window system has not told the About window's frame yet;
+    // it gets the same decorations as this window.
+    if (about.size() == Form2->size())
+        about.setSize(Form2->size() + (main.size() - size()));
     Form2->move(main.left() + (main.width() - about.width()) / 2,
                 main.top() + (main.height() - about.height()) / 2);
     Form2->showModal();

@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -46,6 +47,11 @@ int Form::showModal()
     if (m_modalLoop)
         return mrNone; // already open
     m_modalResult = mrNone;
+    // The window to hand the focus back to when this one closes: the active one, else the
+    // window this one belongs to.
+    QPointer<QWidget> previous = QApplication::activeWindow();
+    if (!previous && parentWidget())
+        previous = parentWidget()->window();
     setWindowModality(Qt::ApplicationModal);
     show();
     raise();
@@ -60,6 +66,8 @@ int Form::showModal()
     m_modalLoop = nullptr;
     hide();
     setWindowModality(Qt::NonModal);
+    if (previous && previous != this && previous->isVisible())
+        previous->activateWindow();
     return m_modalResult;
 }
 

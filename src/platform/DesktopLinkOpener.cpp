@@ -1,0 +1,16 @@
+#include "DesktopLinkOpener.h"
+
+#include <QProcess>
+#include <QStringList>
+
+namespace sonaveld {
+
+void DesktopLinkOpener::open(const QString& link)
+{
+    // QDesktopServices would percent-encode the spaces of a mail subject and needs a platform
+    // plugin with desktop services; a detached opener process gets the text verbatim and
+    // outlives us. Its result is deliberately not examined.
+    QProcess::startDetached(QStringLiteral("xdg-open"), {link});
+}
+
+} // namespace sonaveld
