@@ -1,0 +1,77 @@
+#include "FileWriters.h"
+
+#include <QFile>
+
+#include <stdexcept>
+
+namespace artgen {
+
+namespace {
+
+void appendU16(QByteArray& out, quint16 v)
+{
+    out.append(static_cast<char>(v & 0xff));
+    out.append(static_cast<char>(v >> 8));
+}
+
+void appendU32(QByteArray& out, quint32 v)
+{
+    for (int shift = 0; shift < 32; shift += 8)
+        out.append(static_cast<char>((v >> shift) & 0xff));
+}
+
+} // namespace
+
+QByteArray encodeBmp8(const QImage& indices)
+{
+    if (indices.format() != QImage::Format_Indexed8 || indices.colorCount() > 256)
+        throw std::invalid_argument("BMP writer needs an 8-bit indexed image");
+    const int width = indices.width();
+    const int height = indices.height();
+    const int stride = (width + 3) & ~3;
+    constexpr quint32 kHeaderSize = 14 + 40 + 256 * 4;
+    const quint32 dataSize = static_cast<quint32>(stride * height);
+
+    QByteArray out;
+    out.reserve(static_cast<qsizetype>(kHeaderSize + dataSize));
+    out.append("BM", 2);
+    appendU32(out, kHeaderSize + dataSize);
+    appendU32(out, 0); // reserved
+    appendU32(out, kHeaderSize);
+
+    appendU32(out, 40);
+    appendU32(out, static_cast<quint32>(width));
+    appendU32(out, static_cast<quint32>(height)); // positive: bottom-up rows
+    appendU16(out, 1);                            // planes
+    appendU16(out, 8);                            // bits per pixel
+    appendU32(out, 0);                            // BI_RGB
+    appendU32(out, dataSize);
+    appendU32(out, 2835);
+    appendU32(out, 2835);
+    appendU32(out, 0); // all 256 palette entries present
+    appendU32(out, 0); // all important
+
+    const QList<QRgb> table = indices.colorTable();
+    for (int i = 0; i < 256; ++i) {
+        const QRgb c = i < table.size() ? table[i] : 0;
+        out.append(static_cast<char>(qBlue(c)));
+        out.append(static_cast<char>(qGreen(c)));
+        out.append(static_cast<char>(qRed(c)));
+        out.append('\0');
+    }
+    for (int y = height - 1; y >= 0; --y) {
+        out.append(reinterpret_cast<const char*>(indices.constScanLine(y)), width);
+        out.append(QByteArray(stride - width, '\0'));
+    }
+    return out;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return file.write(bytes) == bytes.size();
+}
+
+} // namespace artgen

@@ -1,0 +1,36 @@
+// Writers of the picture file formats the program carries. Each returns the complete file as
+// bytes; the output depends only on the input, so regenerating gives identical files.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QRgb>
+#include <QString>
+
+namespace artgen {
+
+// PNG, 8-bit RGBA (colour type 6), no interlace, chunks IHDR, one IDAT, IEND. Alpha is straight.
+// The IEND CRC field is written as 0: the picture reader of the program never reads IEND's data
+// and the stored pictures have always carried it that way.
+QByteArray encodePngRgba(const QImage& image);
+
+// Windows BMP with BITMAPINFOHEADER, 8 bits per pixel, bottom-up, uncompressed, 256-entry palette
+// and 2835 pixels per metre. `indices` is Format_Indexed8; its colour table is the palette.
+QByteArray encodeBmp8(const QImage& indices);
+
+// Windows icon: each entry is an indexed image (8-bit for 256 colours, 4-bit for 16) plus an
+// AND mask taken from `coverage` (alpha below 128 is transparent).
+struct IconEntry
+{
+    QImage indices;  // Format_Indexed8, colour table of 16 or 256 entries
+    QImage coverage; // Format_ARGB32 image whose alpha decides the AND mask
+};
+QByteArray encodeIco(const QList<IconEntry>& entries);
+
+// Baseline JFIF JPEG, 8-bit, three components, every component sampled 1x1.
+QByteArray encodeJpegBaseline444(const QImage& image, int quality);
+
+bool writeFile(const QString& path, const QByteArray& bytes);
+
+} // namespace artgen

@@ -1,0 +1,12 @@
+// The seven 40 x 40 button glyphs: digits 1 to 6 and the word "mute", black with a one-bit mask.
+#pragma once
+
+#include <QImage>
+
+namespace artgen {
+
+// The image-list strip: 160 x 120, four glyphs across, top row first, unused cells empty.
+// Pixels are black with alpha 0 or 255 only.
+QImage glyphStrip();
+
+} // namespace artgen

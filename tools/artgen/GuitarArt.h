@@ -1,0 +1,19 @@
+// The guitars: a classical guitar standing on a transparent background (the windows' pictures)
+// and a steel-string acoustic guitar for the program icon.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+
+namespace artgen {
+
+// A classical guitar standing diagonally, head at the upper left, centred in an image of `size`
+// with a transparent background, straight alpha. The last row stays transparent.
+QImage classicalGuitarPicture(QSize size);
+
+// An acoustic guitar lying diagonally (body lower left, head upper right), fitted into `area`.
+// `detail` below 1 drops the strings and frets that small icons cannot show.
+void paintAcousticGuitar(QPainter& painter, const QRectF& area, double detail);
+
+} // namespace artgen

@@ -1,0 +1,12 @@
+// The wood texture repeated over themed backgrounds.
+#pragma once
+
+#include <QImage>
+
+namespace artgen {
+
+// 398 x 145 light-brown wood with wavy darker grain and two knots. Every feature is periodic in
+// both directions, so tiles meet without a seam.
+QImage woodTexture();
+
+} // namespace artgen
