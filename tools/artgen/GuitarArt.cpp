@@ -179,7 +179,7 @@ void paintFingerboard(QPainter& p, double endY, double halfNut, double halfEnd, 
     p.setBrush(across);
     p.drawPath(board);
 
-    p.setPen(QPen(QColor(178, 172, 160, 200), 0.24));
+    p.setPen(QPen(QColor(178, 172, 160, 130), 0.22));
     for (int f = 1; f <= frets; ++f) {
         const double y = fretY(f);
         if (y > endY - 0.3)
@@ -211,8 +211,8 @@ void paintStrings(QPainter& p, double halfNut, double saddleY, double halfSaddle
     for (int i = 0; i < 6; ++i) {
         const double t = (i - 2.5) / 2.5;
         const bool wound = i < 3;
-        const QColor colour = wound ? QColor(214, 212, 204) : QColor(246, 242, 228);
-        p.setPen(QPen(colour, wound ? 0.36 : 0.26, Qt::SolidLine, Qt::FlatCap));
+        const QColor colour = wound ? QColor(214, 212, 204, 190) : QColor(246, 242, 228, 150);
+        p.setPen(QPen(colour, wound ? 0.3 : 0.24, Qt::SolidLine, Qt::FlatCap));
         const QPointF nut(t * (halfNut - 0.5), kNutY - 0.3);
         p.drawLine(nut, QPointF(t * halfSaddle, saddleY));
         p.drawLine(nut, anchors[static_cast<std::size_t>(i)]);
