@@ -6,13 +6,15 @@ namespace sonaveld {
 
 QImage blurredShadowMask(const QImage& shape, int passes)
 {
-    const QImage coverage = shape.format() == QImage::Format_Alpha8 ||
-                                    shape.format() == QImage::Format_Grayscale8
-                                ? shape
-                                : shape.convertToFormat(QImage::Format_Alpha8);
+    const QImage coverage =
+        shape.format() == QImage::Format_Alpha8 || shape.format() == QImage::Format_Grayscale8
+            ? shape
+            : shape.convertToFormat(QImage::Format_Alpha8);
     const int width = coverage.width() + 2;
     const int height = coverage.height() + 2;
-    const auto index = [width](int x, int y) { return std::size_t(y) * std::size_t(width) + std::size_t(x); };
+    const auto index = [width](int x, int y) {
+        return std::size_t(y) * std::size_t(width) + std::size_t(x);
+    };
 
     std::vector<bool> isText(std::size_t(width) * std::size_t(height), false);
     for (int y = 0; y < coverage.height(); ++y) {

@@ -2,9 +2,9 @@
 // only, and the two links' hover look and targets.
 
 #include "EffectLabel.h"
-#include "PictureBox.h"
 #include "FontStandIns.h"
 #include "LinkOpener.h"
+#include "PictureBox.h"
 #include "RecordingServices.h"
 #include "TextLabel.h"
 #include "ThemedButton.h"
@@ -69,8 +69,7 @@ struct Fixture
 
     /// Runs `body` inside the About window's modal loop, opened as the About button does it,
     /// and makes sure the loop ends even when a check in `body` fails.
-    template <typename Body>
-    void whileAboutIsOpen(Body body, bool* ran)
+    template <typename Body> void whileAboutIsOpen(Body body, bool* ran)
     {
         QTimer::singleShot(0, &form2, [this, body, ran] {
             const CloseAnyway closer{form2};
@@ -272,8 +271,7 @@ void AboutWindowTest::enterAtStartOpensItWithFocusOnOk()
     // Each opening starts on OK again.
     f.form2.sButton1->clearFocus();
     ran = false;
-    f.whileAboutIsOpen([&] { QTRY_COMPARE(QApplication::focusWidget(), f.form2.sButton1); },
-                       &ran);
+    f.whileAboutIsOpen([&] { QTRY_COMPARE(QApplication::focusWidget(), f.form2.sButton1); }, &ran);
     QVERIFY(ran);
 }
 
@@ -288,9 +286,9 @@ void AboutWindowTest::mainWindowTakesNoInputWhileOpen()
     bool ran = false;
     f.whileAboutIsOpen(
         [&] {
-            Fixture::click(f.form1.sToolBar1->button(0));  // another string
-            Fixture::click(f.form1.ToolButton7);            // Mute
-            Fixture::click(f.form1.sButton7);               // About again
+            Fixture::click(f.form1.sToolBar1->button(0)); // another string
+            Fixture::click(f.form1.ToolButton7);          // Mute
+            Fixture::click(f.form1.sButton7);             // About again
             QTest::keyClick(f.form1.windowHandle(), Qt::Key_Space);
             QCoreApplication::processEvents();
             QVERIFY(f.form2.isVisible());
@@ -406,8 +404,8 @@ void AboutWindowTest::linkClicksOpenTheirExactTargets_data()
     QTest::newRow("web") << QStringLiteral("Label2")
                          << QStringLiteral("https://www.example.com/sonaveld/")
                          << QStringLiteral("https://www.example.com/sonaveld/");
-    QTest::newRow("caption is no link") << QStringLiteral("Label5")
-                                        << QStringLiteral("Address for your remarks:") << QString();
+    QTest::newRow("caption is no link")
+        << QStringLiteral("Label5") << QStringLiteral("Address for your remarks:") << QString();
 }
 
 void AboutWindowTest::linkClicksOpenTheirExactTargets()

@@ -69,7 +69,8 @@ void DesktopLinkOpenerTest::handsTheExactTextToTheOpener()
     QTRY_VERIFY_WITH_TIMEOUT(args.exists(), 15000);
     QVERIFY(args.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(args.readAll()).split(u'\n');
-    QCOMPARE(lines, (QStringList{QStringLiteral("returned"), QStringLiteral("1"), link, QString()}));
+    QCOMPARE(lines,
+             (QStringList{QStringLiteral("returned"), QStringLiteral("1"), link, QString()}));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("pwned"))));
     QVERIFY(!QFile::exists(QStringLiteral("pwned")));
 }

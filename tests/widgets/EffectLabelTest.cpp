@@ -133,8 +133,9 @@ void EffectLabelTest::shadowFallsBelowRightOfTheText()
         }
     QVERIFY2(textPixels > 100, "the text is drawn in the light text colour");
     QVERIFY2(belowRight > 0, "the shadow darkens the panel");
-    QVERIFY2(belowRight > 3 * std::max(aboveLeft, 1L),
-             qPrintable(QStringLiteral("below-right %1, above-left %2").arg(belowRight).arg(aboveLeft)));
+    QVERIFY2(
+        belowRight > 3 * std::max(aboveLeft, 1L),
+        qPrintable(QStringLiteral("below-right %1, above-left %2").arg(belowRight).arg(aboveLeft)));
 
     // Outside the label nothing is touched; inside, nothing is lighter than the panel except
     // the text.
