@@ -613,7 +613,6 @@ void titleButton(FramePair& f, int state, TitleGlyph glyph)
         p.drawLine(QPointF(4, 2.5), QPointF(13, 2.5));
 
         const QPointF o = down ? QPointF(0.5, 0.5) : QPointF(0, 0);
-        QPen pen(ink, 2.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
         p.setBrush(Qt::NoBrush);
         switch (glyph) {
         case TitleGlyph::Close:
@@ -653,7 +652,6 @@ void titleButton(FramePair& f, int state, TitleGlyph glyph)
         case TitleGlyph::None:
             break;
         }
-        (void)pen;
     });
 }
 

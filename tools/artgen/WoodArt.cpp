@@ -40,8 +40,8 @@ struct Knot
 };
 
 constexpr std::array<Knot, 2> kKnots{{
-    {112, 50, 11.0, 6.0, 0.6},
-    {300, 106, 8.0, 4.6, 0.5},
+    {112, 50, 9.0, 5.0, 0.9},
+    {300, 106, 6.5, 3.8, 0.7},
 }};
 
 // Shortest offset on a ring of `period`, so a knot near an edge continues on the other side.
@@ -70,11 +70,14 @@ Sample sampleAt(double x, double y)
         const double dy = wrapped(y - k.y, kHeight);
         const double r2 = (dx / k.rx) * (dx / k.rx) + (dy / k.ry) * (dy / k.ry);
         // The grain swerves around the knot over a wide area...
-        s.phase += k.bend * (dy / k.ry) * std::exp(-r2 / 7.0);
-        // ...and the knot itself is a dark core with rings of its own.
-        const double core = std::exp(-r2 * r2 / 2.0);
-        s.knot = std::max(s.knot, core);
-        s.knotRing = std::max(s.knotRing, std::exp(-r2 / 5.0) * (0.5 + 0.5 * std::cos(std::sqrt(r2) * 5.0)));
+        s.phase -= k.bend * (dy / k.ry) * std::exp(-r2 / 7.0);
+        // ...and the knot itself is a dark core with a crisp rim and rings of its own around it.
+        const double r = std::sqrt(r2);
+        const double core = 1.0 / (1.0 + std::exp((r - 1.0) * 9.0));
+        const double heart = 0.35 * std::exp(-r2 / 0.12);
+        s.knot = std::max(s.knot, core - heart);
+        const double rings = r > 1.0 ? std::exp(-(r - 1.0) / 1.1) * std::pow(0.5 + 0.5 * std::cos((r - 1.0) * kTau / 0.7), 3.0) : 0.0;
+        s.knotRing = std::max(s.knotRing, rings);
     }
     return s;
 }
@@ -105,7 +108,7 @@ QColor woodColour(double x, double y)
         double v = light[c] + (mid[c] - light[c]) * (0.65 * late + 0.15 * tone);
         v += 6.0 * fibre * (c == 2 ? 0.6 : 1.0);
         v += (dark[c] - v) * 0.8 * std::min(1.0, line);
-        v += (dark[c] - v) * 0.45 * s.knotRing;
+        v += (dark[c] - v) * 0.6 * s.knotRing;
         v += (knotCore[c] - v) * s.knot;
         rgb[c] = v;
     }
