@@ -126,16 +126,97 @@ QImage quantize(const QImage& source, int paletteSize, const QList<QRgb>& fixedC
         boxes.push_back(std::move(upper));
     }
 
+    // Refine the cut with a few rounds of nearest-centre assignment: a box can hold colours far
+    // apart, and its mean would then be a colour that belongs to none of them.
+    std::vector<ColourCount> all;
+    for (const Box& box : boxes)
+        all.insert(all.end(), box.colours.begin(), box.colours.end());
+    std::sort(all.begin(), all.end(),
+              [](const ColourCount& a, const ColourCount& b) { return a.colour < b.colour; });
+    std::vector<QRgb> centres;
+    for (const Box& box : boxes)
+        centres.push_back(box.mean());
+    std::vector<int> owner(all.size(), 0);
+    auto distance = [](QRgb a, QRgb b) {
+        const int dr = qRed(a) - qRed(b), dg = qGreen(a) - qGreen(b), db = qBlue(a) - qBlue(b);
+        return dr * dr + dg * dg + db * db;
+    };
+    auto assign = [&] {
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            int best = 0;
+            int bestDistance = distance(all[i].colour, centres[0]);
+            for (std::size_t k = 1; k < centres.size(); ++k) {
+                const int d = distance(all[i].colour, centres[k]);
+                if (d < bestDistance) {
+                    bestDistance = d;
+                    best = static_cast<int>(k);
+                }
+            }
+            owner[i] = best;
+        }
+    };
+    // Every entry must end up in use: an empty one takes over the worst-served colour.
+    auto fillEmpty = [&] {
+        std::vector<qint64> members(centres.size(), 0);
+        for (int o : owner)
+            ++members[static_cast<std::size_t>(o)];
+        for (std::size_t k = 0; k < centres.size(); ++k) {
+            if (members[k] > 0)
+                continue;
+            std::size_t worst = 0;
+            int worstDistance = -1;
+            for (std::size_t i = 0; i < all.size(); ++i) {
+                const int d = members[static_cast<std::size_t>(owner[i])] > 1
+                    ? distance(all[i].colour, centres[static_cast<std::size_t>(owner[i])]) : -1;
+                if (d > worstDistance) {
+                    worstDistance = d;
+                    worst = i;
+                }
+            }
+            if (worstDistance < 0)
+                break;
+            --members[static_cast<std::size_t>(owner[worst])];
+            owner[worst] = static_cast<int>(k);
+            members[k] = 1;
+            centres[k] = all[worst].colour;
+        }
+    };
+    auto recentre = [&] {
+        std::vector<std::array<qint64, 4>> sums(centres.size(), {0, 0, 0, 0});
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            auto& s = sums[static_cast<std::size_t>(owner[i])];
+            s[0] += qRed(all[i].colour) * all[i].count;
+            s[1] += qGreen(all[i].colour) * all[i].count;
+            s[2] += qBlue(all[i].colour) * all[i].count;
+            s[3] += all[i].count;
+        }
+        for (std::size_t k = 0; k < centres.size(); ++k) {
+            const auto& s = sums[k];
+            if (s[3] > 0)
+                centres[k] = qRgb(int((s[0] + s[3] / 2) / s[3]), int((s[1] + s[3] / 2) / s[3]),
+                                  int((s[2] + s[3] / 2) / s[3]));
+        }
+    };
+    if (!centres.empty()) {
+        for (int round = 0; round < 8; ++round) {
+            assign();
+            fillEmpty();
+            recentre();
+        }
+        assign();
+        fillEmpty();
+        recentre();
+    }
+
     QList<QRgb> palette = fixedColours;
     QHash<QRgb, int> indexOf;
     for (int i = 0; i < fixedColours.size(); ++i)
         indexOf.insert(fixedColours[i], i);
-    for (const Box& box : boxes) {
-        const int index = static_cast<int>(palette.size());
-        palette.append(box.mean());
-        for (const auto& c : box.colours)
-            indexOf.insert(c.colour, index);
-    }
+    const int firstFree = static_cast<int>(palette.size());
+    for (QRgb c : centres)
+        palette.append(c);
+    for (std::size_t i = 0; i < all.size(); ++i)
+        indexOf.insert(all[i].colour, firstFree + owner[i]);
 
     QImage out(image.size(), QImage::Format_Indexed8);
     out.setColorTable(palette);
