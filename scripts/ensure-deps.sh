@@ -6,7 +6,7 @@ set -euo pipefail
 build_pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
             libpulse-dev zlib1g-dev fonts-liberation fonts-dejavu-core xdg-utils)
 test_pkgs=(pulseaudio pulseaudio-utils xvfb xdotool x11-utils imagemagick clang
-           libclang-rt-14-dev)
+           libclang-rt-14-dev libxdamage-dev)
 
 wanted=("${build_pkgs[@]}")
 if [ "${1:-build}" = test ]; then

@@ -1,0 +1,171 @@
+// Start-up time: from starting the process to its main window first painted, for the tuner and
+// for the minimal Qt Widgets window built beside it, interleaved, on the X server of DISPLAY.
+//
+// "First painted" is the first damage the X server reports on a top-level window of the new
+// process: the moment the program's first drawing reached the window. The bench watches the
+// root window for new top-level windows and asks for damage reports on each, so it needs no
+// help from the programs measured (Qt windows have no background the server would paint).
+//
+// Usage: bench_startup [runs of each] [tuner] [minimal window]
+
+#include "BenchStats.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
+
+#include <poll.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+int ignoreXErrors(Display*, XErrorEvent*)
+{
+    // Windows come and go while the bench watches them (and input-only windows take no damage
+    // report): such errors are expected.
+    return 0;
+}
+
+struct Startup
+{
+    double mappedMs = -1;
+    double paintedMs = -1;
+};
+
+class Watcher
+{
+public:
+    explicit Watcher(Display* display) : m_display(display)
+    {
+        int error = 0;
+        m_ok = XDamageQueryExtension(display, &m_damageEvent, &error);
+        XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+        XSync(display, False);
+    }
+
+    bool ok() const { return m_ok; }
+
+    // Starts `program` and times its first window's map and first paint (bounded).
+    Startup measure(const QString& program)
+    {
+        drain();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+
+        Startup result;
+        const auto started = Clock::now();
+        process.start(program, {});
+        const auto deadline = started + std::chrono::seconds(15);
+        std::map<Window, Damage> damages;
+        while (result.paintedMs < 0 && Clock::now() < deadline) {
+            if (!XPending(m_display)) {
+                pollfd fd{ConnectionNumber(m_display), POLLIN, 0};
+                poll(&fd, 1, 100);
+                continue;
+            }
+            XEvent event;
+            XNextEvent(m_display, &event);
+            const double ms =
+                std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+            if (event.type == CreateNotify) {
+                damages[event.xcreatewindow.window] =
+                    XDamageCreate(m_display, event.xcreatewindow.window, XDamageReportNonEmpty);
+                XFlush(m_display);
+            } else if (event.type == MapNotify && result.mappedMs < 0) {
+                result.mappedMs = ms;
+            } else if (event.type == m_damageEvent + XDamageNotify) {
+                result.paintedMs = ms;
+            }
+        }
+        process.terminate();
+        if (!process.waitForFinished(5000)) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+        for (const auto& [window, damage] : damages)
+            XDamageDestroy(m_display, damage);
+        XSync(m_display, False);
+        drain();
+        return result;
+    }
+
+private:
+    void drain()
+    {
+        while (XPending(m_display)) {
+            XEvent event;
+            XNextEvent(m_display, &event);
+        }
+    }
+
+    Display* m_display;
+    int m_damageEvent = 0;
+    bool m_ok = false;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 20;
+    const QString tuner = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(SONAVELD_EXECUTABLE);
+    const QString minimal =
+        argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral(MINIMAL_WINDOW_EXECUTABLE);
+
+    XSetErrorHandler(ignoreXErrors);
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "no X server (DISPLAY)\n");
+        return 1;
+    }
+    Watcher watcher(display);
+    if (!watcher.ok()) {
+        std::fprintf(stderr, "the X server has no DAMAGE extension\n");
+        return 1;
+    }
+
+    // One warm-up run each (page cache, fonts), then alternating runs.
+    watcher.measure(minimal);
+    watcher.measure(tuner);
+    std::vector<double> tunerPaint, tunerMap, minimalPaint, minimalMap;
+    int failed = 0;
+    for (int i = 0; i < runs; ++i) {
+        for (const bool isTuner : {i % 2 == 0, i % 2 != 0}) {
+            const Startup s = watcher.measure(isTuner ? tuner : minimal);
+            if (s.paintedMs < 0) {
+                ++failed;
+                continue;
+            }
+            (isTuner ? tunerPaint : minimalPaint).push_back(s.paintedMs);
+            (isTuner ? tunerMap : minimalMap).push_back(s.mappedMs);
+        }
+    }
+    XCloseDisplay(display);
+
+    const double tunerMedian = sonaveld::bench::median(tunerPaint);
+    const double minimalMedian = sonaveld::bench::median(minimalPaint);
+    std::printf("start-up, process start -> main window first painted (%d runs each, "
+                "interleaved)\n", runs);
+    std::printf("  tuner           median %.1f ms  (mapped %.1f ms)  min %.1f  max %.1f\n",
+                tunerMedian, sonaveld::bench::median(tunerMap),
+                sonaveld::bench::minimum(tunerPaint), sonaveld::bench::maximum(tunerPaint));
+    std::printf("  minimal window  median %.1f ms  (mapped %.1f ms)  min %.1f  max %.1f\n",
+                minimalMedian, sonaveld::bench::median(minimalMap),
+                sonaveld::bench::minimum(minimalPaint), sonaveld::bench::maximum(minimalPaint));
+    std::printf("  ratio (medians) %.2f\n", minimalMedian > 0 ? tunerMedian / minimalMedian : 0);
+    if (failed)
+        std::printf("  runs without a painted window: %d\n", failed);
+    return failed == 0 ? 0 : 1;
+}
