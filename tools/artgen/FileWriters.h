@@ -11,9 +11,11 @@
 namespace artgen {
 
 // PNG, 8-bit RGBA (colour type 6), no interlace, chunks IHDR, one IDAT, IEND. Alpha is straight.
-// The IEND CRC field is written as 0: the picture reader of the program never reads IEND's data
-// and the stored pictures have always carried it that way.
-QByteArray encodePngRgba(const QImage& image);
+// The program's own pictures carry 0 in IEND's CRC field, as they always have; its picture reader
+// never reads IEND's data. Files that other software reads (the desktop's icons) need the real
+// CRC, since libpng refuses a wrong one.
+enum class IendCrc { Zero, Valid };
+QByteArray encodePngRgba(const QImage& image, IendCrc iendCrc);
 
 // Windows BMP with BITMAPINFOHEADER, 8 bits per pixel, bottom-up, uncompressed, 256-entry palette
 // and 2835 pixels per metre. `indices` is Format_Indexed8; its colour table is the palette.

@@ -32,7 +32,7 @@ void appendChunk(QByteArray& out, const char type[4], const QByteArray& data, bo
 
 } // namespace
 
-QByteArray encodePngRgba(const QImage& source)
+QByteArray encodePngRgba(const QImage& source, IendCrc iendCrc)
 {
     const QImage image = source.convertToFormat(QImage::Format_RGBA8888);
     const int width = image.width();
@@ -66,7 +66,7 @@ QByteArray encodePngRgba(const QImage& source)
     QByteArray out("\x89PNG\r\n\x1a\n", 8);
     appendChunk(out, "IHDR", header, true);
     appendChunk(out, "IDAT", packed, true);
-    appendChunk(out, "IEND", QByteArray(), false);
+    appendChunk(out, "IEND", QByteArray(), iendCrc == IendCrc::Valid);
     return out;
 }
 
