@@ -2,6 +2,7 @@
 
 #include "ColorRef.h"
 #include "DeviceVolume.h"
+#include "EmbeddedPictures.h"
 #include "ImageList.h"
 #include "PictureBox.h"
 #include "ResourceCatalog.h"
@@ -17,6 +18,7 @@
 #include "ToolButton.h"
 #include "Unit2.h"
 
+#include <QApplication>
 #include <QPointer>
 
 using namespace sonaveld;
@@ -56,6 +58,8 @@ void TForm1::createComponents()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Guitar Sonaveld 1.0"));
+    // The program's icon, for this window, the About window and the task bar.
+    QApplication::setWindowIcon(imaging::programIcon());
     setClientSize(445, 268);
     move(270, 175);
     setCentreOnDesktopWhenShown(true);
@@ -73,6 +77,8 @@ void TForm1::createComponents()
     sSkinProvider1->setBorderIcons(SkinProvider::SystemMenu | SkinProvider::Minimize);
 
     ImageList1 = new ImageList(this, QSize(40, 40));
+    for (const QImage& glyph : imaging::buttonGlyphs())
+        ImageList1->add(QPixmap::fromImage(glyph));
 
     sPanel1 = new ThemedPanel(this, sSkinManager1, QStringLiteral("PANEL"));
     sPanel1->setGeometry(0, 0, 445, 268);
@@ -139,6 +145,7 @@ void TForm1::createComponents()
 
     Image1 = new PictureBox(sPanel2);
     Image1->setGeometry(4, 1, 137, 251);
+    Image1->setPicture(imaging::embeddedPicture(u"GUITAR_MAIN"));
 
     // Tab walks About, the two bars and the check box; panels and tool bars take no focus.
     setTabOrder(sButton7, sTrackBar1);
