@@ -114,7 +114,8 @@ private:
                         void* self)
     {
         if ((type & PA_SUBSCRIPTION_EVENT_TYPE_MASK) == PA_SUBSCRIPTION_EVENT_CHANGE)
-            pa_operation_unref(pa_context_get_sink_info_by_index(context, index, &onSinkInfo, self));
+            pa_operation_unref(
+                pa_context_get_sink_info_by_index(context, index, &onSinkInfo, self));
     }
 
     static void onSinkInfo(pa_context*, const pa_sink_info* info, int eol, void* userdata)
@@ -284,10 +285,9 @@ int main(int argc, char** argv)
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
     const int stepIntervalMs = argc > 2 ? std::max(0, std::atoi(argv[2])) : 2;
 
-    if (QProcess::execute(QStringLiteral("pactl"), {QStringLiteral("set-sink-volume"),
-                                                    QStringLiteral("@DEFAULT_SINK@"),
-                                                    QStringLiteral("0")})
-        != 0) {
+    if (QProcess::execute(QStringLiteral("pactl"),
+                          {QStringLiteral("set-sink-volume"), QStringLiteral("@DEFAULT_SINK@"),
+                           QStringLiteral("0")}) != 0) {
         std::fprintf(stderr, "no sound server: run under scripts/with-test-services.sh\n");
         return 1;
     }
@@ -342,8 +342,8 @@ int main(int argc, char** argv)
                 median(maxGap), worstGap);
     std::printf("  last change -> server reports it  median %8.2f ms, worst %.2f ms\n",
                 median(latency), worstLatency);
-    QProcess::execute(QStringLiteral("pactl"), {QStringLiteral("set-sink-volume"),
-                                                QStringLiteral("@DEFAULT_SINK@"),
-                                                QStringLiteral("100%")});
+    QProcess::execute(QStringLiteral("pactl"),
+                      {QStringLiteral("set-sink-volume"), QStringLiteral("@DEFAULT_SINK@"),
+                       QStringLiteral("100%")});
     return 0;
 }

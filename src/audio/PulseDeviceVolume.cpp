@@ -14,8 +14,14 @@ namespace {
 
 constexpr char kDefaultSink[] = "@DEFAULT_SINK@";
 
-quint16 leftOf(quint32 word) { return quint16(word & 0xffffu); }
-quint16 rightOf(quint32 word) { return quint16(word >> 16); }
+quint16 leftOf(quint32 word)
+{
+    return quint16(word & 0xffffu);
+}
+quint16 rightOf(quint32 word)
+{
+    return quint16(word >> 16);
+}
 
 // One read on its way: the answer goes back to the GUI thread exactly once, when the
 // operation ends (done, failed or cancelled with the connection).
@@ -29,8 +35,8 @@ struct ReadJob
 void onReadInfo(pa_context*, const pa_sink_info* info, int eol, void* userdata)
 {
     if (eol == 0 && info)
-        static_cast<ReadJob*>(userdata)->word = PulseDeviceVolume::wordOf(info->volume,
-                                                                          info->channel_map);
+        static_cast<ReadJob*>(userdata)->word =
+            PulseDeviceVolume::wordOf(info->volume, info->channel_map);
 }
 
 void onReadState(pa_operation* operation, void* userdata)

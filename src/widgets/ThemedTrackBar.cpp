@@ -32,7 +32,8 @@ Layout layoutFor(const QRect& rect, int minimum, int maximum, int position, bool
                         std::max(rect.width() - 2 * kChannelInset, B::kThumbWidth),
                         B::kChannelHeight);
     const int travel = channel.width() - B::kThumbWidth;
-    const int offset = QStyle::sliderPositionFromValue(minimum, maximum, position, travel, upsideDown);
+    const int offset =
+        QStyle::sliderPositionFromValue(minimum, maximum, position, travel, upsideDown);
     const QRect thumb(channel.left() + offset, rect.top() + kThumbTop, B::kThumbWidth,
                       B::kThumbLength);
     return {channel, thumb};
@@ -76,8 +77,8 @@ public:
         }
     }
 
-    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
-                         SubControl sub, const QWidget* widget) const override
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget) const override
     {
         const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
         if (control == CC_Slider && slider && slider->orientation == Qt::Horizontal) {
@@ -260,8 +261,8 @@ void ThemedTrackBar::keyPressEvent(QKeyEvent* event)
 
 void ThemedTrackBar::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || event->buttons() != Qt::LeftButton
-        || minimum() == maximum()) {
+    if (event->button() != Qt::LeftButton || event->buttons() != Qt::LeftButton ||
+        minimum() == maximum()) {
         event->ignore();
         return;
     }
@@ -308,7 +309,7 @@ void ThemedTrackBar::timerEvent(QTimerEvent* event)
     m_pageRepeat.start(50, this); // after the first delay, repeat quickly
     const QRect thumb = thumbRect();
     const int x = m_channelPressAt.x();
-    if (thumb.contains(m_channelPressAt) || (x >= thumb.left() && x <= thumb.right()))
+    if (x >= thumb.left() && x <= thumb.right())
         m_pageRepeat.stop(); // the thumb has reached the pointer
     else
         pageTowardsPointer();

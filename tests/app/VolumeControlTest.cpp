@@ -22,7 +22,7 @@ constexpr quint32 word(quint32 left, quint32 right)
 struct Step
 {
     enum Kind {
-        SetPosition, // the bar's position is assigned (as by one step of a drag)
+        SetPosition,  // the bar's position is assigned (as by one step of a drag)
         PressRelease, // the thumb is pressed and released without moving
         Key,          // a key press on the bar
         ChannelClick, // a click on the channel, `value` pixels right of the thumb's centre
@@ -32,11 +32,26 @@ struct Step
     int value = 0;
 };
 
-Step set(int bar, int position) { return {Step::SetPosition, bar, position}; }
-Step pressRelease(int bar) { return {Step::PressRelease, bar, 0}; }
-Step key(int bar, Qt::Key k) { return {Step::Key, bar, int(k)}; }
-Step channelClick(int bar, int dx) { return {Step::ChannelClick, bar, dx}; }
-Step synchronize(bool on) { return {Step::Synchronize, 0, on ? 1 : 0}; }
+Step set(int bar, int position)
+{
+    return {Step::SetPosition, bar, position};
+}
+Step pressRelease(int bar)
+{
+    return {Step::PressRelease, bar, 0};
+}
+Step key(int bar, Qt::Key k)
+{
+    return {Step::Key, bar, int(k)};
+}
+Step channelClick(int bar, int dx)
+{
+    return {Step::ChannelClick, bar, dx};
+}
+Step synchronize(bool on)
+{
+    return {Step::Synchronize, 0, on ? 1 : 0};
+}
 
 struct Fixture
 {
@@ -120,8 +135,7 @@ void VolumeControlTest::startUp_data()
         << word(65535, 65535) << 655 << 655
         << QList<quint32>{word(65500, 65500), word(65500, 65500)};
     QTest::newRow("right below 100, left set")
-        << word(50000, 99) << 500 << 500
-        << QList<quint32>{word(50000, 50000), word(50000, 50000)};
+        << word(50000, 99) << 500 << 500 << QList<quint32>{word(50000, 50000), word(50000, 50000)};
     QTest::newRow("left below 100 silences both")
         << word(99, 40000) << 0 << 0
         << QList<quint32>{word(40000, 40000), word(40000, 40000), word(0, 0), word(0, 0)};
@@ -160,24 +174,18 @@ void VolumeControlTest::userActions_data()
         << QList<quint32>{word(50000, 30000)} << 500 << 300;
     QTest::newRow("ticked again, left moves and sets both")
         << at500 << QList<Step>{synchronize(false), set(2, 300), synchronize(true), set(1, 510)}
-        << QList<quint32>{word(50000, 30000), word(51000, 51000), word(51000, 51000)} << 510
-        << 510;
+        << QList<quint32>{word(50000, 30000), word(51000, 51000), word(51000, 51000)} << 510 << 510;
     QTest::newRow("ticked again, thumb press-and-release pulls the other bar")
-        << at500
-        << QList<Step>{synchronize(false), set(2, 300), synchronize(true), pressRelease(2)}
-        << QList<quint32>{word(50000, 30000), word(30000, 30000), word(30000, 30000)} << 300
-        << 300;
+        << at500 << QList<Step>{synchronize(false), set(2, 300), synchronize(true), pressRelease(2)}
+        << QList<quint32>{word(50000, 30000), word(30000, 30000), word(30000, 30000)} << 300 << 300;
     QTest::newRow("ticked again, key on the left bar pulls the right")
         << at500
         << QList<Step>{synchronize(false), set(2, 300), synchronize(true), key(1, Qt::Key_Left)}
-        << QList<quint32>{word(50000, 30000), word(49900, 49900), word(49900, 49900)} << 499
-        << 499;
+        << QList<quint32>{word(50000, 30000), word(49900, 49900), word(49900, 49900)} << 499 << 499;
     QTest::newRow("ticked again, channel click on the right bar")
         << at500
-        << QList<Step>{synchronize(false), set(2, 300), synchronize(true),
-                       channelClick(2, 20)}
-        << QList<quint32>{word(50000, 30000), word(30200, 30200), word(30200, 30200)} << 302
-        << 302;
+        << QList<Step>{synchronize(false), set(2, 300), synchronize(true), channelClick(2, 20)}
+        << QList<quint32>{word(50000, 30000), word(30200, 30200), word(30200, 30200)} << 302 << 302;
     QTest::newRow("bars together, press-and-release writes once")
         << at500 << QList<Step>{pressRelease(1)} << QList<quint32>{at500} << 500 << 500;
     QTest::newRow("bars together, key that cannot move writes once")

@@ -205,7 +205,7 @@ void VolumeOnServerTest::everyPositionReadsBackFromTheServer()
 void VolumeOnServerTest::channelLayouts_data()
 {
     QTest::addColumn<QString>("moduleArguments");
-    QTest::addColumn<QList<quint32>>("raw");       // set before reading, in channel order
+    QTest::addColumn<QList<quint32>>("raw"); // set before reading, in channel order
     QTest::addColumn<quint32>("read");
     QTest::addColumn<quint32>("written");
     QTest::addColumn<QList<quint32>>("rawAfter"); // in channel order
@@ -293,7 +293,8 @@ void VolumeOnServerTest::missingServerGivesZeroAndALaterOneIsUsed()
     device.write(word(20000, 10000));
     QTRY_COMPARE_WITH_TIMEOUT(rawVolume(Tuner, QStringLiteral("front-right")),
                               PulseDeviceVolume::sinkVolumeOf(10000), WaitMs);
-    QCOMPARE(rawVolume(Tuner, QStringLiteral("front-left")), PulseDeviceVolume::sinkVolumeOf(20000));
+    QCOMPARE(rawVolume(Tuner, QStringLiteral("front-left")),
+             PulseDeviceVolume::sinkVolumeOf(20000));
     QCOMPARE(readWord(device), std::optional<quint32>(word(20000, 10000)));
 }
 
@@ -301,7 +302,7 @@ void VolumeOnServerTest::startUp_data()
 {
     QTest::addColumn<quint32>("rawLeft");
     QTest::addColumn<quint32>("rawRight");
-    QTest::addColumn<int>("position");        // both bars end here
+    QTest::addColumn<int>("position");          // both bars end here
     QTest::addColumn<QList<quint32>>("writes"); // what the window wrote
     QTest::addColumn<quint32>("finalLeft");     // raw, as the server reports it afterwards
     QTest::addColumn<quint32>("finalRight");
@@ -322,8 +323,8 @@ void VolumeOnServerTest::startUp_data()
         << raw(65500) << raw(65500);
     QTest::newRow("left below 100 silences both")
         << 50u << raw(40000) << 0
-        << QList<quint32>{word(40000, 40000), word(40000, 40000), word(0, 0), word(0, 0)}
-        << 0u << 0u;
+        << QList<quint32>{word(40000, 40000), word(40000, 40000), word(0, 0), word(0, 0)} << 0u
+        << 0u;
 }
 
 void VolumeOnServerTest::startUp()
@@ -350,8 +351,9 @@ void VolumeOnServerTest::startUp()
                          rawVolume(Tuner, QStringLiteral("front-right")));
     };
     QTRY_COMPARE_WITH_TIMEOUT(finalVolumes(), std::pair(finalLeft, finalRight), WaitMs);
-    QCOMPARE(readWord(device), std::optional<quint32>(word(PulseDeviceVolume::levelOf(finalLeft),
-                                                           PulseDeviceVolume::levelOf(finalRight))));
+    QCOMPARE(readWord(device),
+             std::optional<quint32>(word(PulseDeviceVolume::levelOf(finalLeft),
+                                         PulseDeviceVolume::levelOf(finalRight))));
 }
 
 QTEST_MAIN(VolumeOnServerTest)

@@ -208,8 +208,8 @@ void TrackBarTest::thumbDragNotifiesEachStepAndTheRelease()
         positions.push_back(f.bar->position());
     }
     // A move that keeps the thumb on the same value is no step.
-    QMouseEvent still(QEvent::MouseMove, at, f.bar->mapToGlobal(at), Qt::NoButton,
-                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent still(QEvent::MouseMove, at, f.bar->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(f.bar, &still);
     QTest::mouseRelease(f.bar, Qt::LeftButton, {}, at);
 
@@ -240,8 +240,8 @@ void TrackBarTest::tickMarksAreEngravedWhereTheFormulaPutsThem()
     // top: (thumb height − channel height) div 2 + 2 below the channel.
     QList<int> expected;
     for (int i = 0; i <= 10; ++i)
-        expected.push_back(int(std::nearbyint(i * (channel.width() - thumb.width()) / 10.0))
-                           + channel.left() + thumb.width() / 2);
+        expected.push_back(int(std::nearbyint(i * (channel.width() - thumb.width()) / 10.0)) +
+                           channel.left() + thumb.width() / 2);
     const int top = channel.top() + channel.height() + (thumb.height() - channel.height()) / 2 + 2;
     QCOMPARE(f.bar->tickMarkLefts(), expected);
     QCOMPARE(f.bar->tickMarkTop(), top);
@@ -252,7 +252,7 @@ void TrackBarTest::tickMarksAreEngravedWhereTheFormulaPutsThem()
     const QRgb white = qRgb(255, 255, 255);
     for (const int x : expected) {
         for (int y = top; y < top + 4; ++y)
-            QCOMPARE(image.pixel(x, y), shadow); // left column
+            QCOMPARE(image.pixel(x, y), shadow);   // left column
         QCOMPARE(image.pixel(x + 1, top), shadow); // top row
         for (int y = top + 1; y < top + 5; ++y)
             QCOMPARE(image.pixel(x + 1, y), white); // right column
