@@ -98,7 +98,9 @@ void TunerEndToEndTest::startsSilentThenLoopsSwitchesAndMutes()
     TunerProcess tuner(m_executable);
     QVERIFY(tuner.start());
     const QString window = tuner.waitForWindow();
-    QVERIFY2(!window.isEmpty(), "the main window did not appear");
+    QVERIFY2(!window.isEmpty(),
+             qPrintable(QStringLiteral("the main window did not appear; the tuner %1")
+                            .arg(tuner.state())));
 
     // At start the tuner reads the device volume and writes it back rounded to its bars'
     // steps, which scales every sample. Once that write has landed, put the sink back to 100 %.
@@ -127,7 +129,7 @@ void TunerEndToEndTest::startsSilentThenLoopsSwitchesAndMutes()
     QVERIFY2(recorder.failure().isEmpty(), qPrintable(recorder.failure()));
     QCOMPARE(recorder.firstChannelMismatch(), qint64(-1)); // mono, upmixed to both channels
     QCOMPARE(soundserver::sinkVolume(server), soundserver::fullVolume());
-    QVERIFY(tuner.isRunning());
+    QVERIFY2(tuner.isRunning(), qPrintable(tuner.state()));
     const std::vector<qint16> heard = recorder.samples();
 
     // Silence from start until string 3 was pressed; then ST3 from its first sample.
@@ -192,7 +194,10 @@ void TunerEndToEndTest::worksWithoutSoundServerAndReconnects()
     TunerProcess tuner(m_executable, server);
     QVERIFY(tuner.start());
     const QString window = tuner.waitForWindow();
-    QVERIFY2(!window.isEmpty(), "without a sound server the main window did not appear");
+    QVERIFY2(!window.isEmpty(),
+             qPrintable(QStringLiteral("without a sound server the main window did not appear; "
+                                       "the tuner %1")
+                            .arg(tuner.state())));
 
     // The window answers clicks: string 3 goes down and Mute comes up on screen.
     QVERIFY(desktop::movePointer(window, TunerProcess::restingPlace()));
@@ -209,7 +214,7 @@ void TunerEndToEndTest::worksWithoutSoundServerAndReconnects()
                    now.copy(mute) != before.copy(mute);
         }(),
         "the click on string 3 was not answered", 5000);
-    QVERIFY(tuner.isRunning());
+    QVERIFY2(tuner.isRunning(), qPrintable(tuner.state()));
     QVERIFY(desktop::isViewable(window));
 
     // The server comes up while the tuner runs: the next press is heard.
@@ -229,7 +234,7 @@ void TunerEndToEndTest::worksWithoutSoundServerAndReconnects()
         QVERIFY2(recorder.start(&error), qPrintable(error));
         pressIsHeard(recorder, window, 3, kRate / 2);
     }
-    QVERIFY(tuner.isRunning());
+    QVERIFY2(tuner.isRunning(), qPrintable(tuner.state()));
 }
 
 QTEST_GUILESS_MAIN(TunerEndToEndTest)

@@ -56,6 +56,15 @@ bool TunerProcess::start()
     return m_process.waitForStarted(5000);
 }
 
+QString TunerProcess::state() const
+{
+    if (m_process.state() != QProcess::NotRunning)
+        return QStringLiteral("running");
+    if (m_process.exitStatus() == QProcess::CrashExit)
+        return QStringLiteral("crashed");
+    return QStringLiteral("exited with code %1").arg(m_process.exitCode());
+}
+
 QString TunerProcess::waitForWindow(int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);

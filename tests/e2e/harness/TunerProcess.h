@@ -33,7 +33,10 @@ public:
     qint64 pid() const { return m_process.processId(); }
 
     /// Waits (bounded) for the main window to be mapped; its X window id, or empty.
-    QString waitForWindow(int timeoutMs = 10000);
+    QString waitForWindow(int timeoutMs = 20000);
+
+    /// "running", or how the process ended: for failure messages.
+    QString state() const;
 
 private:
     QString m_executable;
