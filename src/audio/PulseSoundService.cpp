@@ -16,9 +16,11 @@ namespace sonaveld {
 
 namespace {
 
-// Server-side buffering of the stream: short, so that a switch is heard at once, yet long
-// enough that a busy machine does not starve the stream. The server's default is 2 seconds.
-constexpr pa_usec_t TargetLatency = 50 * PA_USEC_PER_MSEC;
+// Whole buffering of the stream, sink included (the server's default is 2 seconds). With this
+// the sink keeps only tens of milliseconds ahead, so a switch or stop is heard at once even
+// where the server cannot rewind, while a loaded machine (server or this process late by tens
+// of milliseconds) still does not starve the stream: at 50 ms it did, a gap of silence.
+constexpr pa_usec_t TargetLatency = 100 * PA_USEC_PER_MSEC;
 
 // A tone to loop: a RiffWave's plain values, handed to the server's thread.
 struct Tone
