@@ -19,18 +19,19 @@ export PULSE_SERVER="unix:$work/pulse/native"
 export SONAVELD_PULSE_DIR="$work/pulse"
 export SONAVELD_PULSE_CTL="$here/pulse-server.sh"
 
-# Pick a free display number.
-display=99
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-    display=$((display + 1))
-done
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display number itself and tells it through a file descriptor: several of
+# these scripts may start at once, and probing for a free number first would race.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 100); do
-    xdpyinfo -display ":$display" >/dev/null 2>&1 && break
+display=
+for _ in $(seq 200); do
+    display=$(head -n1 "$work/display" 2>/dev/null || true)
+    [ -n "$display" ] && xdpyinfo -display ":$display" >/dev/null 2>&1 && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    display=
     sleep 0.05
 done
-xdpyinfo -display ":$display" >/dev/null 2>&1 || { echo "Xvfb did not start" >&2; exit 1; }
+[ -n "$display" ] || { echo "Xvfb did not start; see $work/xvfb.log" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$display"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
