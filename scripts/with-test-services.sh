@@ -21,7 +21,7 @@ export SONAVELD_PULSE_CTL="$here/pulse-server.sh"
 
 # Xvfb picks a free display number itself and tells it through a file descriptor: several of
 # these scripts may start at once, and probing for a free number first would race.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 display=
 for _ in $(seq 200); do
