@@ -7,7 +7,8 @@
 // (/proc/PID/task/*/status). The pointer is
 // parked outside the windows and nothing is clicked while a stretch is measured.
 //
-// Usage: bench_idle_cost [seconds per stretch] [rounds] [tuner] [minimal window]
+// Usage: bench_idle_cost [seconds per stretch] [rounds] [settle ms] [tuner] [minimal window]
+// (settle: the wait after each click before a stretch starts, default 1000)
 // Needs DISPLAY and PULSE_SERVER (scripts/with-test-services.sh).
 
 #include "BenchStats.h"
@@ -148,12 +149,12 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 3;
+    // Start-up work (fonts, the sound server connection) is over well within the default.
+    const int settleMs = argc > 3 ? std::atoi(argv[3]) : 1000;
     const QString tunerPath =
-        argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral(SONAVELD_EXECUTABLE);
+        argc > 4 ? QString::fromLocal8Bit(argv[4]) : QStringLiteral(SONAVELD_EXECUTABLE);
     const QString minimalPath =
-        argc > 4 ? QString::fromLocal8Bit(argv[4]) : QStringLiteral(MINIMAL_WINDOW_EXECUTABLE);
-    // Start-up work (fonts, the sound server connection) is over well within this.
-    const int settleMs = 1000;
+        argc > 5 ? QString::fromLocal8Bit(argv[5]) : QStringLiteral(MINIMAL_WINDOW_EXECUTABLE);
 
     std::map<QString, std::vector<double>> cpu;
     std::map<QString, std::vector<double>> wakeUps;
