@@ -10,13 +10,14 @@ build=${2:-$root/build/fuzz}
 
 "$root/scripts/ensure-deps.sh" test
 cmake --preset fuzz -B "$build" >/dev/null
-cmake --build "$build" --target fuzz_png_reader fuzz_theme_reader
+cmake --build "$build" --target fuzz_png_reader fuzz_theme_reader fuzz_riff_wave sonaveld_tonegen
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/png" "$work/theme"
+mkdir -p "$work/png" "$work/theme" "$work/wave"
 cp "$root"/assets/pictures/*.png "$work/png/" 2>/dev/null || true
 cp "$root"/assets/theme/*.theme "$work/theme/"
+"$build/tools/tonegen/sonaveld_tonegen" "$work/wave"
 
 run() {
     local target=$1 corpus=$2
@@ -29,4 +30,5 @@ run() {
 # Large inputs are allowed so the theme fuzzer can start from the whole stored theme.
 run fuzz_png_reader "$work/png" -max_len=65536
 run fuzz_theme_reader "$work/theme" -max_len=65536 -dict="$root/tests/fuzz/theme.dict"
+run fuzz_riff_wave "$work/wave" -max_len=65536
 echo "fuzzing finished without findings"
