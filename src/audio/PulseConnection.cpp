@@ -76,8 +76,13 @@ void PulseConnection::connect()
     }
     pa_context_set_state_callback(m_context, &PulseConnection::onContextState, this);
     // No autospawn: a missing server is an answer ("nothing plays"), not a reason to start one.
-    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+        // Refused before it began (it may be left unconnected): the next request starts anew.
+        pa_context_set_state_callback(m_context, nullptr, nullptr);
+        pa_context_unref(m_context);
+        m_context = nullptr;
         runPending(nullptr);
+    }
 }
 
 void PulseConnection::onContextState(pa_context* context, void* self)
