@@ -1,4 +1,5 @@
 #include "FileWriters.h"
+#include "LittleEndian.h"
 
 #include <QFile>
 
@@ -7,18 +8,6 @@
 namespace artgen {
 
 namespace {
-
-void appendU16(QByteArray& out, quint16 v)
-{
-    out.append(static_cast<char>(v & 0xff));
-    out.append(static_cast<char>(v >> 8));
-}
-
-void appendU32(QByteArray& out, quint32 v)
-{
-    for (int shift = 0; shift < 32; shift += 8)
-        out.append(static_cast<char>((v >> shift) & 0xff));
-}
 
 } // namespace
 

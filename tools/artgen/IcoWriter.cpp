@@ -1,22 +1,11 @@
 #include "FileWriters.h"
+#include "LittleEndian.h"
 
 #include <stdexcept>
 
 namespace artgen {
 
 namespace {
-
-void appendU16(QByteArray& out, quint16 v)
-{
-    out.append(static_cast<char>(v & 0xff));
-    out.append(static_cast<char>(v >> 8));
-}
-
-void appendU32(QByteArray& out, quint32 v)
-{
-    for (int shift = 0; shift < 32; shift += 8)
-        out.append(static_cast<char>((v >> shift) & 0xff));
-}
 
 // One icon image: BITMAPINFOHEADER with doubled height, palette, XOR bits, AND mask.
 QByteArray iconImage(const IconEntry& entry)
