@@ -1,5 +1,6 @@
-// Start-up time: from starting the process to its main window first painted, for the tuner and
-// for the minimal Qt Widgets window built beside it, interleaved, on the X server of DISPLAY.
+// Start-up time: from starting the process to its main window first painted, for the tuner, for
+// the minimal Qt Widgets window built beside it, and for that window showing one word of text
+// (minimal_window --label), interleaved, on the X server of DISPLAY.
 //
 // "First painted" is the first damage the X server reports on a top-level window of the new
 // process: the moment the program's first drawing reached the window. The bench watches the
@@ -20,6 +21,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <iterator>
 #include <map>
 
 using Clock = std::chrono::steady_clock;
@@ -53,7 +55,7 @@ public:
     bool ok() const { return m_ok; }
 
     // Starts `program` and times its first window's map and first paint (bounded).
-    Startup measure(const QString& program)
+    Startup measure(const QString& program, const QStringList& arguments = {})
     {
         drain();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -65,7 +67,7 @@ public:
 
         Startup result;
         const auto started = Clock::now();
-        process.start(program, {});
+        process.start(program, arguments);
         const auto deadline = started + std::chrono::seconds(15);
         std::map<Window, Damage> damages;
         while (result.paintedMs < 0 && Clock::now() < deadline) {
@@ -136,35 +138,52 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    // One warm-up run each (page cache, fonts), then alternating runs.
-    watcher.measure(minimal);
-    watcher.measure(tuner);
-    std::vector<double> tunerPaint, tunerMap, minimalPaint, minimalMap;
+    struct Candidate
+    {
+        const char* name;
+        QString program;
+        QStringList arguments;
+        std::vector<double> painted;
+        std::vector<double> mapped;
+    };
+    Candidate candidates[] = {
+        {"tuner", tuner, {}, {}, {}},
+        {"minimal window", minimal, {}, {}, {}},
+        {"minimal window + label", minimal, {QStringLiteral("--label")}, {}, {}},
+    };
+    constexpr int count = int(std::size(candidates));
+
+    // One warm-up run each (page cache, fonts), then rounds in a rotating order.
+    for (Candidate& c : candidates)
+        watcher.measure(c.program, c.arguments);
     int failed = 0;
     for (int i = 0; i < runs; ++i) {
-        for (const bool isTuner : {i % 2 == 0, i % 2 != 0}) {
-            const Startup s = watcher.measure(isTuner ? tuner : minimal);
+        for (int k = 0; k < count; ++k) {
+            Candidate& c = candidates[(i + k) % count];
+            const Startup s = watcher.measure(c.program, c.arguments);
             if (s.paintedMs < 0) {
                 ++failed;
                 continue;
             }
-            (isTuner ? tunerPaint : minimalPaint).push_back(s.paintedMs);
-            (isTuner ? tunerMap : minimalMap).push_back(s.mappedMs);
+            c.painted.push_back(s.paintedMs);
+            c.mapped.push_back(s.mappedMs);
         }
     }
     XCloseDisplay(display);
 
-    const double tunerMedian = sonaveld::bench::median(tunerPaint);
-    const double minimalMedian = sonaveld::bench::median(minimalPaint);
     std::printf("start-up, process start -> main window first painted (%d runs each, "
                 "interleaved)\n", runs);
-    std::printf("  tuner           median %.1f ms  (mapped %.1f ms)  min %.1f  max %.1f\n",
-                tunerMedian, sonaveld::bench::median(tunerMap),
-                sonaveld::bench::minimum(tunerPaint), sonaveld::bench::maximum(tunerPaint));
-    std::printf("  minimal window  median %.1f ms  (mapped %.1f ms)  min %.1f  max %.1f\n",
-                minimalMedian, sonaveld::bench::median(minimalMap),
-                sonaveld::bench::minimum(minimalPaint), sonaveld::bench::maximum(minimalPaint));
-    std::printf("  ratio (medians) %.2f\n", minimalMedian > 0 ? tunerMedian / minimalMedian : 0);
+    for (const Candidate& c : candidates) {
+        std::printf("  %-24s median %.1f ms  (mapped %.1f ms)  min %.1f  max %.1f\n", c.name,
+                    sonaveld::bench::median(c.painted), sonaveld::bench::median(c.mapped),
+                    sonaveld::bench::minimum(c.painted), sonaveld::bench::maximum(c.painted));
+    }
+    const double tunerMedian = sonaveld::bench::median(candidates[0].painted);
+    for (int k = 1; k < count; ++k) {
+        const double other = sonaveld::bench::median(candidates[k].painted);
+        std::printf("  ratio tuner / %s (medians) %.2f\n", candidates[k].name,
+                    other > 0 ? tunerMedian / other : 0);
+    }
     if (failed)
         std::printf("  runs without a painted window: %d\n", failed);
     return failed == 0 ? 0 : 1;
