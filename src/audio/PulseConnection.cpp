@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include <pulse/context.h>
+#include <pulse/mainloop-api.h>
 #include <pulse/thread-mainloop.h>
 
 #include <utility>
@@ -23,6 +24,7 @@ PulseConnection::~PulseConnection()
     std::call_once(m_started, [] {}); // no thread may start from here on
     if (m_running) {
         pa_threaded_mainloop_lock(m_loop);
+        m_closing = true; // a connect still scheduled on the server's thread does nothing now
         m_pending.clear();
         if (m_context) {
             pa_context_set_state_callback(m_context, nullptr, nullptr);
@@ -53,13 +55,35 @@ void PulseConnection::submit(Request request)
     if (state == PA_CONTEXT_READY)
         runPending(m_context);
     else if (!PA_CONTEXT_IS_GOOD(state))
-        connect(); // none yet, or the server went away: try again now
+        scheduleConnect(); // none yet, or the server went away: try again now
     // else still connecting: the state callback runs the queue
 }
 
 void PulseConnection::postToGui(std::function<void()> work)
 {
     QMetaObject::invokeMethod(m_guiReceiver.get(), std::move(work), Qt::QueuedConnection);
+}
+
+void PulseConnection::scheduleConnect()
+{
+    if (pa_threaded_mainloop_in_thread(m_loop)) {
+        connect();
+        return;
+    }
+    if (m_connectScheduled)
+        return;
+    // Opening a context reads the client configuration and may ask the X server where the
+    // sound server is: that belongs on the server's thread, not on the caller's (the GUI).
+    m_connectScheduled = true;
+    pa_mainloop_api_once(
+        pa_threaded_mainloop_get_api(m_loop),
+        [](pa_mainloop_api*, void* self) {
+            auto* connection = static_cast<PulseConnection*>(self);
+            connection->m_connectScheduled = false;
+            if (!connection->m_closing)
+                connection->connect();
+        },
+        this);
 }
 
 void PulseConnection::connect()

@@ -72,6 +72,7 @@ public:
 
 private:
     static void onContextState(pa_context* context, void* self);
+    void scheduleConnect();
     void connect();
     void runPending(pa_context* context);
 
@@ -84,6 +85,8 @@ private:
     pa_context* m_context = nullptr;
     std::vector<Request> m_pending;
     bool m_draining = false;
+    bool m_connectScheduled = false; // a connect waits to run on the server's thread
+    bool m_closing = false;          // the destructor has begun
 };
 
 } // namespace sonaveld

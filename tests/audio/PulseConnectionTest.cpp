@@ -3,6 +3,7 @@
 
 #include "PulseConnection.h"
 
+#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 
@@ -51,7 +52,10 @@ void PulseConnectionTest::runsRequestsInOrderAndAnswersOnTheGuiThread()
 
 void PulseConnectionTest::unreachableServerAnswersWithoutContext()
 {
+    // The connection reads the address on its own thread when it connects: it stays wrong
+    // until the answers are in.
     const QByteArray server = qgetenv("PULSE_SERVER");
+    const auto restore = qScopeGuard([&server] { qputenv("PULSE_SERVER", server); });
     qputenv("PULSE_SERVER", "unix:/nonexistent/sonaveld-test-socket");
     PulseConnection connection("sonaveld test");
     int answers = 0;
@@ -64,7 +68,6 @@ void PulseConnectionTest::unreachableServerAnswersWithoutContext()
             });
         });
     }
-    qputenv("PULSE_SERVER", server);
     QTRY_COMPARE_WITH_TIMEOUT(answers, 2, 10000);
     QVERIFY(!anyContext);
 }
