@@ -2,14 +2,52 @@
 
 #include <QHash>
 #include <QList>
-#include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <limits>
 
 namespace sonaveld {
 
 namespace {
+
+// The lexical checks are plain character tests: the theme is read at every start, and these
+// run for each of its thousand lines.
+bool isAsciiLetter(QChar c)
+{
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+/// A letter, then letters and digits.
+bool isFieldName(QStringView s)
+{
+    if (s.isEmpty() || !isAsciiLetter(s.front()))
+        return false;
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return isAsciiLetter(c) || isAsciiDigit(c); });
+}
+
+/// "cb" and one or more letters, such as cbNone.
+bool isBevelName(QStringView s)
+{
+    return s.size() > 2 && s.startsWith(u"cb") && std::all_of(s.begin() + 2, s.end(), isAsciiLetter);
+}
+
+/// One to four digits, optionally a point and one to four more, such as 4.5.
+bool isVersionNumber(QStringView s)
+{
+    const auto isDigits = [](QStringView part) {
+        return !part.isEmpty() && part.size() <= 4 && std::all_of(part.begin(), part.end(), isAsciiDigit);
+    };
+    const qsizetype point = s.indexOf(u'.');
+    if (point < 0)
+        return isDigits(s);
+    return isDigits(s.left(point)) && isDigits(s.mid(point + 1));
+}
 
 struct Field
 {
@@ -93,22 +131,20 @@ public:
 
     QString bevel(const QString& key)
     {
-        static const QRegularExpression name(QStringLiteral("^cb[A-Za-z]+$"));
         Field* f = take(key);
         if (!f)
             return {};
-        if (!name.match(f->value).hasMatch())
+        if (!isBevelName(f->value))
             fail(*f, key, QStringLiteral("a bevel name such as cbNone"));
         return f->value;
     }
 
     QString version(const QString& key)
     {
-        static const QRegularExpression number(QStringLiteral("^[0-9]{1,4}(\\.[0-9]{1,4})?$"));
         Field* f = take(key);
         if (!f)
             return {};
-        if (!number.match(f->value).hasMatch())
+        if (!isVersionNumber(f->value))
             fail(*f, key, QStringLiteral("a version number such as 4.5"));
         return f->value;
     }
@@ -252,7 +288,6 @@ QString splitBlocks(const QString& text, QList<Block>& blocks)
     static const QStringList kinds{QStringLiteral("manager"), QStringLiteral("skin"),
                                    QStringLiteral("section"), QStringLiteral("image"),
                                    QStringLiteral("pattern")};
-    static const QRegularExpression keyPattern(QStringLiteral("^[A-Za-z][A-Za-z0-9]*$"));
     const QList<QStringView> lines = QStringView(text).split(u'\n');
     for (qsizetype n = 0; n < lines.size(); ++n) {
         const int lineNo = int(n + 1);
@@ -277,7 +312,7 @@ QString splitBlocks(const QString& text, QList<Block>& blocks)
         if (blocks.isEmpty())
             return QStringLiteral("line %1: a field before the first block").arg(lineNo);
         const QString key = line.left(eq).trimmed().toString();
-        if (!keyPattern.match(key).hasMatch())
+        if (!isFieldName(key))
             return QStringLiteral("line %1: \"%2\" is not a field name").arg(lineNo).arg(key);
         Block& block = blocks.last();
         if (block.fields.contains(key))

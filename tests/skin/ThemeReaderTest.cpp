@@ -63,6 +63,16 @@ void ThemeReaderTest::refusesMalformedData_data()
                                              << "before any [skin]";
     QTest::newRow("manager not first") << QByteArray("[manager]") << QByteArray("[skin]")
                                        << "must begin with a [manager] block";
+    QTest::newRow("field name with a symbol") << QByteArray("Left = 0\n") << QByteArray("Le-ft = 0\n")
+                                              << "\"Le-ft\" is not a field name";
+    QTest::newRow("bevel not a name") << QByteArray("Bevel = cbNone") << QByteArray("Bevel = cb")
+                                      << "a bevel name";
+    QTest::newRow("bevel with a digit") << QByteArray("Bevel = cbNone") << QByteArray("Bevel = cbNone2")
+                                        << "a bevel name";
+    QTest::newRow("version too long") << QByteArray("Version = 4.5") << QByteArray("Version = 4.56789")
+                                      << "a version number";
+    QTest::newRow("version without digits") << QByteArray("Version = 4.5") << QByteArray("Version = 4.")
+                                            << "a version number";
     QTest::newRow("not UTF-8") << QByteArray("\"Retro (internal)\"")
                                << QByteArray("\"Retro \xff\xfe\"") << "not UTF-8";
 }
