@@ -53,7 +53,10 @@ void EffectLabel::changeEvent(QEvent* event)
 
 void EffectLabel::textChanged()
 {
-    m_shadow = renderShadow();
+    // Made at the next painting: a label is often given its font and text before it is shown,
+    // and the About window, built at start, is not shown until asked for.
+    m_shadow = {};
+    m_shadowMade = false;
     resize(sizeHint());
     update();
 }
@@ -86,6 +89,10 @@ QImage EffectLabel::renderShadow() const
 
 void EffectLabel::paintEvent(QPaintEvent*)
 {
+    if (!m_shadowMade) {
+        m_shadow = renderShadow();
+        m_shadowMade = true;
+    }
     QPainter painter(this);
     // The mask has a one-pixel margin, so drawing it at the text's corner puts the text shape
     // one pixel right and down.

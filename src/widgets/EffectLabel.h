@@ -47,6 +47,7 @@ private:
     QString m_text;
     QColor m_textColor;
     QImage m_shadow; // black, its alpha the blurred mask; drawn at kTextOffset
+    bool m_shadowMade = false;
 };
 
 } // namespace sonaveld
