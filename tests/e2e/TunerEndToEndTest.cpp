@@ -44,6 +44,7 @@ class TunerEndToEndTest : public QObject
 private slots:
     void initTestCase();
     void startsSilentThenLoopsSwitchesAndMutes();
+    void aboutWindowOpensOverAPlayingTone();
     void worksWithoutSoundServerAndReconnects();
 
 private:
@@ -181,6 +182,62 @@ void TunerEndToEndTest::pressIsHeard(MonitorRecorder& recorder, const QString& w
     QVERIFY2(firstSound(heard, 0) == start, "something sounded before the press");
     QVERIFY2(loopRun(heard, start, tone) >= minRun,
              "what was heard is not the tone from its first sample");
+}
+
+void TunerEndToEndTest::aboutWindowOpensOverAPlayingTone()
+{
+    const QByteArray server = environmentServer();
+    const auto& st4 = m_tones[4];
+    TunerProcess tuner(m_executable);
+    QVERIFY(tuner.start());
+    const QString window = tuner.waitForWindow();
+    QVERIFY2(!window.isEmpty(), qPrintable(tuner.state()));
+    const bool volumeWritten = QTest::qWaitFor(
+        [&] { return soundserver::sinkVolume(server) != soundserver::fullVolume(); }, 3000);
+    Q_UNUSED(volumeWritten)
+    QVERIFY(soundserver::setFullVolume(server));
+
+    MonitorRecorder recorder(server);
+    QString error;
+    QVERIFY2(recorder.start(&error), qPrintable(error));
+    pressIsHeard(recorder, window, 4, kRate / 4);
+
+    // The About window opens centred on the main window, by their outer sizes.
+    QVERIFY(desktop::click(window, TunerProcess::aboutButton()));
+    QString about;
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        !(about = desktop::findWindow(tuner.pid(), QString::fromLatin1(TunerProcess::kAboutTitle)))
+             .isEmpty(),
+        "the About window did not appear", 10000);
+    const QRect main = desktop::geometry(window);
+    const QRect shown = desktop::geometry(about);
+    QVERIFY(main.isValid() && shown.isValid());
+    QCOMPARE(shown.size(), QSize(288, 192));
+    QCOMPARE(shown.topLeft(), QPoint(main.left() + (main.width() - shown.width()) / 2,
+                                     main.top() + (main.height() - shown.height()) / 2));
+
+    // The tone sounds on while it is open, and after OK closes it.
+    const qint64 opened = recorder.frames();
+    QVERIFY(recordUntil(recorder, opened + kRate, 10000));
+    QVERIFY(desktop::click(about, TunerProcess::aboutOkButton()));
+    QTRY_VERIFY2_WITH_TIMEOUT(!desktop::isViewable(about), "OK did not close the About window",
+                              5000);
+    const qint64 closed = recorder.frames();
+    QVERIFY(recordUntil(recorder, closed + kRate / 2, 10000));
+    recorder.stop();
+    QVERIFY2(recorder.failure().isEmpty(), qPrintable(recorder.failure()));
+
+    const std::vector<qint16> heard = recorder.samples();
+    const qint64 start = firstSound(heard, 0);
+    QVERIFY(start >= 0);
+    const qint64 run = loopRun(heard, start, st4);
+    QVERIFY2(start + run >= closed + kRate / 2 - kSlack / 5,
+             qPrintable(QStringLiteral("ST4 broke off %1 samples in; the About window opened at "
+                                       "%2 and closed at %3")
+                            .arg(run)
+                            .arg(opened - start)
+                            .arg(closed - start)));
+    QVERIFY2(tuner.isRunning(), qPrintable(tuner.state()));
 }
 
 void TunerEndToEndTest::worksWithoutSoundServerAndReconnects()

@@ -12,7 +12,8 @@ QString findWindow(qint64 pid, const QString& title)
     const QString exactTitle = QLatin1Char('^') + QRegularExpression::escape(title) +
                                QLatin1Char('$');
     if (!runTool(QStringLiteral("xdotool"),
-                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                 // --all: xdotool joins the conditions with "or" unless told otherwise.
+                 {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
                   QStringLiteral("--pid"), QString::number(pid), QStringLiteral("--name"),
                   exactTitle},
                  &out))
@@ -41,6 +42,24 @@ QImage grab(const QString& window)
                  {QStringLiteral("-window"), window, QStringLiteral("png:-")}, &png))
         return {};
     return QImage::fromData(png, "PNG");
+}
+
+QRect geometry(const QString& window)
+{
+    QByteArray out;
+    if (!runTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window}, &out))
+        return {};
+    const QString text = QString::fromLatin1(out);
+    const auto field = [&text](const char* name, bool* ok) {
+        const QRegularExpression line(QStringLiteral("%1:\\s*(-?\\d+)").arg(QLatin1String(name)));
+        const QRegularExpressionMatch match = line.match(text);
+        *ok = *ok && match.hasMatch();
+        return match.hasMatch() ? match.captured(1).toInt() : 0;
+    };
+    bool ok = true;
+    const QRect rect(field("Absolute upper-left X", &ok), field("Absolute upper-left Y", &ok),
+                     field("Width", &ok), field("Height", &ok));
+    return ok ? rect : QRect();
 }
 
 bool isViewable(const QString& window)

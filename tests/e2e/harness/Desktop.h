@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 namespace sonaveld::harness {
@@ -21,6 +22,10 @@ bool movePointer(const QString& window, QPoint at);
 
 /// What the window shows now, or a null image.
 QImage grab(const QString& window);
+
+/// Where the window lies on the screen, or a null rectangle. The test X server runs no window
+/// manager, so this is also the window's outer rectangle: there is no frame.
+QRect geometry(const QString& window);
 
 /// True when the window is mapped and viewable.
 bool isViewable(const QString& window);

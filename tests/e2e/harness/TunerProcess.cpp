@@ -26,6 +26,18 @@ QPoint TunerProcess::restingPlace()
     return {80, 130};
 }
 
+QPoint TunerProcess::aboutButton()
+{
+    // sButton7: 120 x 33 at (312, 220).
+    return {312 + 60, 220 + 16};
+}
+
+QPoint TunerProcess::aboutOkButton()
+{
+    // sButton1: 89 x 28 at (184, 157).
+    return {184 + 44, 157 + 14};
+}
+
 TunerProcess::TunerProcess(const QString& executable, const QByteArray& pulseServer)
     : m_executable(executable), m_pulseServer(pulseServer)
 {

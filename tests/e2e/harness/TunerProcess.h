@@ -20,6 +20,10 @@ public:
     static QPoint muteButton();
     /// A spot that reacts to nothing (the guitar picture).
     static QPoint restingPlace();
+    /// The About button of the main window, and OK in the About window's client coordinates.
+    static QPoint aboutButton();
+    static QPoint aboutOkButton();
+    static constexpr const char* kAboutTitle = "About";
 
     /// `pulseServer` as in PULSE_SERVER; empty keeps the environment's.
     TunerProcess(const QString& executable, const QByteArray& pulseServer = {});
