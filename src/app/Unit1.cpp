@@ -58,8 +58,11 @@ void TForm1::createComponents()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Guitar Sonaveld 1.0"));
-    // The program's icon, for this window, the About window and the task bar.
-    QApplication::setWindowIcon(imaging::programIcon());
+    // The program's icon, for this window, the About window and the task bar. The first frame
+    // does not show it (the title bar has no icon), so it is decoded and handed to the window
+    // system just after that frame.
+    connect(this, &Form::firstFrameDrawn, this,
+            [] { QApplication::setWindowIcon(imaging::programIcon()); });
     setClientSize(445, 268);
     move(270, 175);
     setCentreOnDesktopWhenShown(true);

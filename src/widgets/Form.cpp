@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 
 namespace sonaveld {
 
@@ -20,6 +21,17 @@ Form::Form(QWidget* parent) : QWidget(parent, Qt::Window)
 void Form::setClientSize(int width, int height)
 {
     setFixedSize(width, height);
+}
+
+bool Form::event(QEvent* event)
+{
+    if (event->type() == QEvent::Paint && !m_drawnOnce) {
+        m_drawnOnce = true;
+        // The window is painted first and its children after it, then the frame is flushed,
+        // all within the event being handled now: the zero timer fires after all of that.
+        QTimer::singleShot(0, this, &Form::firstFrameDrawn);
+    }
+    return QWidget::event(event);
 }
 
 void Form::showEvent(QShowEvent* event)

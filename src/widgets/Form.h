@@ -35,7 +35,13 @@ public:
     /// Outer (frame) geometry, as the window system reports it.
     QRect outerGeometry() const { return frameGeometry(); }
 
+signals:
+    /// Once, right after the window's first frame has been drawn and handed to the window
+    /// system: the place for work that frame does not need, so the window appears sooner.
+    void firstFrameDrawn();
+
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -44,6 +50,7 @@ private:
 
     bool m_centreOnFirstShow = false;
     bool m_shownOnce = false;
+    bool m_drawnOnce = false;
     int m_modalResult = mrNone;
     QEventLoop* m_modalLoop = nullptr;
 };

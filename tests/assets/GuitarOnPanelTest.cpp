@@ -121,7 +121,10 @@ void GuitarOnPanelTest::glyphsAndIcon()
     RecordingVolume volume;
     TForm1 form({sound, volume});
     QCOMPARE(form.ImageList1->count(), 7);
-    QVERIFY(!QApplication::windowIcon().isNull());
+    // The icon comes right after the window's first frame.
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_VERIFY(!QApplication::windowIcon().isNull());
     QCOMPARE(QApplication::windowIcon().availableSizes().size(), 4);
 }
 
