@@ -40,14 +40,7 @@ QByteArray encodeBmp8(const QImage& indices)
     appendU32(out, 0); // all 256 palette entries present
     appendU32(out, 0); // all important
 
-    const QList<QRgb> table = indices.colorTable();
-    for (int i = 0; i < 256; ++i) {
-        const QRgb c = i < table.size() ? table[i] : 0;
-        out.append(static_cast<char>(qBlue(c)));
-        out.append(static_cast<char>(qGreen(c)));
-        out.append(static_cast<char>(qRed(c)));
-        out.append('\0');
-    }
+    appendColourTable(out, indices.colorTable(), 256);
     for (int y = height - 1; y >= 0; --y) {
         out.append(reinterpret_cast<const char*>(indices.constScanLine(y)), width);
         out.append(QByteArray(stride - width, '\0'));

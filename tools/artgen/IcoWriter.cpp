@@ -31,14 +31,7 @@ QByteArray iconImage(const IconEntry& entry)
     appendU32(out, 0);
     appendU32(out, 0);
 
-    const QList<QRgb> table = idx.colorTable();
-    for (int i = 0; i < colours; ++i) {
-        const QRgb c = i < table.size() ? table[i] : 0;
-        out.append(static_cast<char>(qBlue(c)));
-        out.append(static_cast<char>(qGreen(c)));
-        out.append(static_cast<char>(qRed(c)));
-        out.append('\0');
-    }
+    appendColourTable(out, idx.colorTable(), colours);
     for (int y = height - 1; y >= 0; --y) {
         QByteArray row(xorStride, '\0');
         const uchar* src = idx.constScanLine(y);
