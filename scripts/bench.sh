@@ -11,5 +11,11 @@ cmake --build "$build"
 for b in "$build"/bench/bench_*; do
     [ -x "$b" ] || continue
     echo "== $(basename "$b")"
-    scripts/with-test-services.sh "$b"
+    if [ "$(basename "$b")" = bench_switch_latency ]; then
+        # Both ways of asking for a tone: the play call, and a click on the real window.
+        scripts/with-test-services.sh "$b" call 100
+        scripts/with-test-services.sh "$b" click 60
+    else
+        scripts/with-test-services.sh "$b"
+    fi
 done
