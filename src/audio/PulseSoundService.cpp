@@ -22,25 +22,6 @@ namespace {
 // of milliseconds) still does not starve the stream: at 50 ms it did, a gap of silence.
 constexpr pa_usec_t TargetLatency = 100 * PA_USEC_PER_MSEC;
 
-// A tone to loop: a RiffWave's plain values, handed to the server's thread.
-struct Tone
-{
-    const char* samples;
-    qsizetype frames;
-    int channels;
-    int sampleRate;
-    int bitsPerSample;
-};
-
-std::optional<Tone> toneOf(QByteArrayView file)
-{
-    const std::optional<RiffWave> wave = RiffWave::read(file);
-    if (!wave)
-        return std::nullopt;
-    return Tone{wave->samples().data(), wave->frameCount(), wave->channels(), wave->sampleRate(),
-                wave->bitsPerSample()};
-}
-
 } // namespace
 
 // Everything here is touched with the loop lock held: on the server's thread in callbacks and
@@ -52,13 +33,13 @@ struct PulseSoundService::Player
     std::atomic<quint64> latest{0};
 
     pa_stream* stream = nullptr;
-    Tone tone{};
-    qsizetype position = 0; // next frame of `tone` to hand over
+    std::optional<RiffWave> tone; // set while `stream` is
+    qsizetype position = 0;       // next frame of `tone` to hand over
 
-    void open(pa_context* context, const Tone& newTone)
+    void open(pa_context* context, const RiffWave& newTone)
     {
-        const pa_sample_spec spec{PA_SAMPLE_S16NE, uint32_t(newTone.sampleRate),
-                                  uint8_t(newTone.channels)};
+        const pa_sample_spec spec{PA_SAMPLE_S16NE, uint32_t(newTone.sampleRate()),
+                                  uint8_t(newTone.channels())};
         if (!pa_sample_spec_valid(&spec))
             return;
         stream = pa_stream_new(context, "Reference tone", &spec, nullptr);
@@ -92,18 +73,19 @@ struct PulseSoundService::Player
             pa_stream_disconnect(stream);
         pa_stream_unref(stream);
         stream = nullptr;
+        tone.reset();
     }
 
     // Fills `out` with the next `frames` frames of the loop, as 16-bit samples. Real-time path:
     // no allocation, no locks.
     void render(qint16* out, qsizetype frames)
     {
-        const qsizetype bytesPerSample = tone.bitsPerSample / 8;
+        const qsizetype frameCount = tone->frameCount();
         while (frames > 0) {
-            const qsizetype run = std::min(frames, tone.frames - position);
-            const qsizetype count = run * tone.channels;
-            const char* in = tone.samples + position * tone.channels * bytesPerSample;
-            if (bytesPerSample == 1) {
+            const qsizetype run = std::min(frames, frameCount - position);
+            const qsizetype count = run * tone->channels();
+            const char* in = tone->samples().data() + position * tone->bytesPerFrame();
+            if (tone->bitsPerSample() == 8) {
                 for (qsizetype i = 0; i < count; ++i)
                     out[i] = qint16((int(quint8(in[i])) - 128) * 256);
             } else {
@@ -113,7 +95,7 @@ struct PulseSoundService::Player
             out += count;
             frames -= run;
             position += run;
-            if (position == tone.frames)
+            if (position == frameCount)
                 position = 0;
         }
     }
@@ -121,7 +103,7 @@ struct PulseSoundService::Player
     static void onWrite(pa_stream* stream, size_t wanted, void* self)
     {
         auto* player = static_cast<Player*>(self);
-        const size_t frameBytes = size_t(player->tone.channels) * sizeof(qint16);
+        const size_t frameBytes = size_t(player->tone->channels()) * sizeof(qint16);
         while (wanted >= frameBytes) {
             void* buffer = nullptr;
             size_t size = wanted;
@@ -174,7 +156,7 @@ void PulseSoundService::stop()
 void PulseSoundService::request(QByteArrayView wave)
 {
     // Parsed here, on the GUI thread: a file that cannot be played still ends the old sound.
-    const std::optional<Tone> tone = toneOf(wave);
+    const std::optional<RiffWave> tone = RiffWave::read(wave);
     const quint64 number = ++m_player->latest;
     m_connection.submit([player = m_player, tone, number](pa_context* context) {
         if (number != player->latest.load())
