@@ -57,13 +57,14 @@ struct PulseDeviceVolume::Writer
     bool busy = false;           // a write is on its way; the next one waits for it
     std::optional<quint32> next; // the newest word not yet sent
 
-    // One write on its way: first the sink's current channel volumes, then the new ones.
+    // One step of the write on its way: first the sink's current channel volumes, then the new
+    // ones. When a step ends without handing the write on to a next step, the next word goes.
     struct Job
     {
         std::shared_ptr<Writer> writer;
         pa_context* context;
         quint32 word;
-        bool volumeSent = false;
+        bool handedOn = false;
     };
 
     static void sendNext(const std::shared_ptr<Writer>& writer, pa_context* context)
@@ -83,27 +84,27 @@ struct PulseDeviceVolume::Writer
             writer->busy = false;
             return;
         }
-        pa_operation_set_state_callback(operation, &onSinkInfoState, job);
+        pa_operation_set_state_callback(operation, &onStepState, job);
         pa_operation_unref(operation);
     }
 
     static void onSinkInfo(pa_context* context, const pa_sink_info* info, int eol, void* userdata)
     {
         auto* job = static_cast<Job*>(userdata);
-        if (eol != 0 || !info || job->volumeSent)
+        if (eol != 0 || !info || job->handedOn)
             return;
         const pa_cvolume volume = withWord(info->volume, info->channel_map, job->word);
         pa_operation* operation =
             pa_context_set_sink_volume_by_name(context, info->name, &volume, nullptr, nullptr);
         if (!operation)
             return;
-        job->volumeSent = true;
-        pa_operation_set_state_callback(operation, &onSetVolumeState,
-                                        new Job{job->writer, context, job->word, true});
+        job->handedOn = true;
+        pa_operation_set_state_callback(operation, &onStepState,
+                                        new Job{job->writer, context, job->word});
         pa_operation_unref(operation);
     }
 
-    static void onSinkInfoState(pa_operation* operation, void* userdata)
+    static void onStepState(pa_operation* operation, void* userdata)
     {
         auto* job = static_cast<Job*>(userdata);
         const pa_operation_state_t state = pa_operation_get_state(operation);
@@ -111,21 +112,8 @@ struct PulseDeviceVolume::Writer
             return;
         if (state == PA_OPERATION_CANCELLED)
             cancel(*job->writer);
-        else if (!job->volumeSent)
-            sendNext(job->writer, job->context); // no default sink: this word is dropped
-        delete job;
-    }
-
-    static void onSetVolumeState(pa_operation* operation, void* userdata)
-    {
-        auto* job = static_cast<Job*>(userdata);
-        const pa_operation_state_t state = pa_operation_get_state(operation);
-        if (state == PA_OPERATION_RUNNING)
-            return;
-        if (state == PA_OPERATION_CANCELLED)
-            cancel(*job->writer);
-        else
-            sendNext(job->writer, job->context);
+        else if (!job->handedOn)
+            sendNext(job->writer, job->context); // written, or no default sink (the word is dropped)
         delete job;
     }
 
