@@ -11,6 +11,16 @@ bool sameName(QStringView a, QStringView b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+/// The first of `records` of that section and property, or nullptr.
+template <typename Record>
+const Record* recordOf(const QVector<Record>& records, QStringView section, QStringView property)
+{
+    for (const Record& r : records)
+        if (sameName(r.propertyName, property) && sameName(r.sectionName, section))
+            return &r;
+    return nullptr;
+}
+
 } // namespace
 
 QRect ImageRecord::frameRect(int state) const
@@ -54,12 +64,8 @@ Found StoredSkin::followParents(QStringView section, const auto& findHere) const
 
 const ImageRecord* StoredSkin::image(QStringView section, QStringView property) const
 {
-    return followParents<const ImageRecord*>(section, [&](QStringView here) -> const ImageRecord* {
-        for (const ImageRecord& r : images)
-            if (sameName(r.propertyName, property) && sameName(r.sectionName, here))
-                return &r;
-        return nullptr;
-    });
+    return followParents<const ImageRecord*>(
+        section, [&](QStringView here) { return recordOf(images, here, property); });
 }
 
 PatternSource StoredSkin::pattern(QStringView section, QStringView property) const
@@ -70,13 +76,9 @@ PatternSource StoredSkin::pattern(QStringView section, QStringView property) con
         explicit operator bool() const { return source.found(); }
     };
     return followParents<Step>(section, [&](QStringView here) {
-               for (const PatternRecord& r : patterns)
-                   if (sameName(r.propertyName, property) && sameName(r.sectionName, here))
-                       return Step{{&r, nullptr}};
-               for (const ImageRecord& r : images)
-                   if (sameName(r.propertyName, property) && sameName(r.sectionName, here))
-                       return Step{{nullptr, &r}};
-               return Step{};
+               if (const PatternRecord* r = recordOf(patterns, here, property))
+                   return Step{{r, nullptr}};
+               return Step{{nullptr, recordOf(images, here, property)}};
            })
         .source;
 }
