@@ -1,5 +1,7 @@
 #include "PngReader.h"
 
+#include <QtEndian>
+
 #include <zlib.h>
 
 #include <array>
@@ -17,7 +19,7 @@ constexpr int kBytesPerPixel = 4; // RGBA, 8 bits each
 
 quint32 be32(const unsigned char* p)
 {
-    return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | quint32(p[3]);
+    return qFromBigEndian<quint32>(p);
 }
 
 bool isChunkType(const unsigned char* t)
