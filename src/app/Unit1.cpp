@@ -3,6 +3,7 @@
 #include "ColorRef.h"
 #include "DeviceVolume.h"
 #include "EmbeddedPictures.h"
+#include "FontStandIns.h"
 #include "ImageList.h"
 #include "PictureBox.h"
 #include "ResourceCatalog.h"
@@ -26,13 +27,6 @@ using namespace sonaveld;
 TForm1* Form1 = nullptr;
 
 namespace {
-
-QFont windowFont()
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    return font;
-}
 
 ToolButton* stringButton(ThemedToolBar* bar, const QString& caption, int number)
 {
@@ -66,7 +60,7 @@ void TForm1::createComponents()
     setClientSize(445, 268);
     move(270, 175);
     setCentreOnDesktopWhenShown(true);
-    setFont(windowFont());
+    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, fromColorRef(5735325));
     setPalette(pal);

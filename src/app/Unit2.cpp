@@ -3,6 +3,7 @@
 #include "ColorRef.h"
 #include "EffectLabel.h"
 #include "EmbeddedPictures.h"
+#include "FontStandIns.h"
 #include "LinkOpener.h"
 #include "PictureBox.h"
 #include "ProductInfo.h"
@@ -14,17 +15,6 @@
 using namespace sonaveld;
 
 TForm2* Form2 = nullptr;
-
-namespace {
-
-QFont pixelFont(const QString& family, int pixels)
-{
-    QFont font(family);
-    font.setPixelSize(pixels);
-    return font;
-}
-
-} // namespace
 
 TForm2::TForm2(SkinManager* skinManager, LinkOpener& links, QWidget* parent)
     : Form(parent), m_links(links)
