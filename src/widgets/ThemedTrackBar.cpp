@@ -39,8 +39,9 @@ Layout layoutFor(const QRect& rect, int minimum, int maximum, int position, bool
     return {channel, thumb};
 }
 
-// Qt's standard look with the bar's own geometry: a long thumb, a thin channel, a press on the
-// left button anywhere off the thumb pages and nothing jumps to the pointer.
+// Qt's standard look with the bar's own geometry: a long thumb, a thin channel. QSlider only
+// sees presses on the thumb (the bar pages itself on presses elsewhere, see mousePressEvent); it
+// takes them with the left button, and nothing jumps to the pointer.
 class TrackBarStyle final : public QProxyStyle
 {
 public:
@@ -90,17 +91,6 @@ public:
                 return layout.thumb;
         }
         return QProxyStyle::subControlRect(control, option, sub, widget);
-    }
-
-    SubControl hitTestComplexControl(ComplexControl control, const QStyleOptionComplex* option,
-                                     const QPoint& point, const QWidget* widget) const override
-    {
-        if (control == CC_Slider && option->rect.contains(point)) {
-            return subControlRect(control, option, SC_SliderHandle, widget).contains(point)
-                       ? SC_SliderHandle
-                       : SC_SliderGroove;
-        }
-        return QProxyStyle::hitTestComplexControl(control, option, point, widget);
     }
 };
 
