@@ -159,8 +159,8 @@ void TForm1::FormCreate()
     m_services.volume.read([self](quint32 word) {
         if (!self)
             return;
-        self->sTrackBar2->setPosition(int(word >> 16) / 100);
-        self->sTrackBar1->setPosition(int(word & 0xffff) / 100);
+        self->sTrackBar2->setPosition(rightLevel(word) / 100);
+        self->sTrackBar1->setPosition(leftLevel(word) / 100);
     });
 }
 
@@ -170,9 +170,8 @@ void TForm1::sTrackBar1Change(QObject* Sender)
         sTrackBar2->setPosition(sTrackBar1->position());
     else if (sCheckBox1->isChecked())
         sTrackBar1->setPosition(sTrackBar2->position());
-    const quint32 left = quint32(sTrackBar1->position()) * 100;
-    const quint32 right = quint32(sTrackBar2->position()) * 100;
-    m_services.volume.write((right << 16) | left);
+    m_services.volume.write(volumeWord(quint16(sTrackBar1->position() * 100),
+                                       quint16(sTrackBar2->position() * 100)));
 }
 
 void TForm1::ToolButton2Click(QObject* Sender)

@@ -6,8 +6,22 @@
 
 namespace sonaveld {
 
-/// The volume of the sound output the tones play on, as one 32-bit word: left channel in the
-/// low 16 bits, right channel in the high 16 bits, each 0..65535.
+/// The volume word: the left channel's level in the low 16 bits, the right channel's in the
+/// high 16 bits, each 0..65535.
+constexpr quint32 volumeWord(quint16 left, quint16 right)
+{
+    return quint32(right) << 16 | left;
+}
+constexpr quint16 leftLevel(quint32 word)
+{
+    return quint16(word & 0xffffu);
+}
+constexpr quint16 rightLevel(quint32 word)
+{
+    return quint16(word >> 16);
+}
+
+/// The volume of the sound output the tones play on, as one volume word (see volumeWord()).
 ///
 /// Used on the GUI thread only; no call blocks.
 class DeviceVolume

@@ -14,15 +14,6 @@ namespace {
 
 constexpr char kDefaultSink[] = "@DEFAULT_SINK@";
 
-quint16 leftOf(quint32 word)
-{
-    return quint16(word & 0xffffu);
-}
-quint16 rightOf(quint32 word)
-{
-    return quint16(word >> 16);
-}
-
 // One read on its way: the answer goes back to the GUI thread exactly once, when the
 // operation ends (done, failed or cancelled with the connection).
 struct ReadJob
@@ -192,7 +183,7 @@ quint32 PulseDeviceVolume::wordOf(const pa_cvolume& volume, const pa_channel_map
         if (positioned && pa_channel_map_has_position(&map, PA_CHANNEL_POSITION_FRONT_RIGHT))
             right = pa_cvolume_get_position(&volume, &map, PA_CHANNEL_POSITION_FRONT_RIGHT);
     }
-    return (quint32(levelOf(right)) << 16) | levelOf(left);
+    return volumeWord(levelOf(left), levelOf(right));
 }
 
 pa_cvolume PulseDeviceVolume::withWord(const pa_cvolume& volume, const pa_channel_map& map,
@@ -201,8 +192,8 @@ pa_cvolume PulseDeviceVolume::withWord(const pa_cvolume& volume, const pa_channe
     pa_cvolume result = volume;
     if (!pa_cvolume_valid(&result))
         return result;
-    const pa_volume_t left = sinkVolumeOf(leftOf(word));
-    const pa_volume_t right = sinkVolumeOf(rightOf(word));
+    const pa_volume_t left = sinkVolumeOf(leftLevel(word));
+    const pa_volume_t right = sinkVolumeOf(rightLevel(word));
     if (result.channels == 1) {
         result.values[0] = left;
         return result;

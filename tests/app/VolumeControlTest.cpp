@@ -13,10 +13,6 @@ using namespace sonaveld::testing;
 
 namespace {
 
-constexpr quint32 word(quint32 left, quint32 right)
-{
-    return (right << 16) | left;
-}
 
 // One thing done to the window after start.
 struct Step
@@ -121,24 +117,24 @@ void VolumeControlTest::startUp_data()
     // Right first: it pulls the left bar (nested write, then the outer one); then the left
     // bar's own level pulls the right one.
     QTest::newRow("left at top, right at half")
-        << word(65535, 32768) << 655 << 655
-        << QList<quint32>{word(32700, 32700), word(32700, 32700), word(65500, 65500),
-                          word(65500, 65500)};
-    QTest::newRow("both below 100") << word(99, 50) << 0 << 0 << QList<quint32>{};
-    QTest::newRow("no device answer") << word(0, 0) << 0 << 0 << QList<quint32>{};
+        << volumeWord(65535, 32768) << 655 << 655
+        << QList<quint32>{volumeWord(32700, 32700), volumeWord(32700, 32700), volumeWord(65500, 65500),
+                          volumeWord(65500, 65500)};
+    QTest::newRow("both below 100") << volumeWord(99, 50) << 0 << 0 << QList<quint32>{};
+    QTest::newRow("no device answer") << volumeWord(0, 0) << 0 << 0 << QList<quint32>{};
     QTest::newRow("both equal, rounded down")
-        << word(30099, 30099) << 300 << 300
-        << QList<quint32>{word(30000, 30000), word(30000, 30000)};
-    QTest::newRow("both at 100") << word(100, 100) << 1 << 1
-                                 << QList<quint32>{word(100, 100), word(100, 100)};
+        << volumeWord(30099, 30099) << 300 << 300
+        << QList<quint32>{volumeWord(30000, 30000), volumeWord(30000, 30000)};
+    QTest::newRow("both at 100") << volumeWord(100, 100) << 1 << 1
+                                 << QList<quint32>{volumeWord(100, 100), volumeWord(100, 100)};
     QTest::newRow("both at top writes 65500")
-        << word(65535, 65535) << 655 << 655
-        << QList<quint32>{word(65500, 65500), word(65500, 65500)};
+        << volumeWord(65535, 65535) << 655 << 655
+        << QList<quint32>{volumeWord(65500, 65500), volumeWord(65500, 65500)};
     QTest::newRow("right below 100, left set")
-        << word(50000, 99) << 500 << 500 << QList<quint32>{word(50000, 50000), word(50000, 50000)};
+        << volumeWord(50000, 99) << 500 << 500 << QList<quint32>{volumeWord(50000, 50000), volumeWord(50000, 50000)};
     QTest::newRow("left below 100 silences both")
-        << word(99, 40000) << 0 << 0
-        << QList<quint32>{word(40000, 40000), word(40000, 40000), word(0, 0), word(0, 0)};
+        << volumeWord(99, 40000) << 0 << 0
+        << QList<quint32>{volumeWord(40000, 40000), volumeWord(40000, 40000), volumeWord(0, 0), volumeWord(0, 0)};
 }
 
 void VolumeControlTest::startUp()
@@ -162,44 +158,44 @@ void VolumeControlTest::userActions_data()
     QTest::addColumn<int>("bar1");
     QTest::addColumn<int>("bar2");
 
-    const quint32 at500 = word(50000, 50000);
+    const quint32 at500 = volumeWord(50000, 50000);
     QTest::newRow("unsynchronized, right moves alone")
         << at500 << QList<Step>{synchronize(false), set(2, 300)}
-        << QList<quint32>{word(50000, 30000)} << 500 << 300;
+        << QList<quint32>{volumeWord(50000, 30000)} << 500 << 300;
     QTest::newRow("unsynchronized, left moves alone")
         << at500 << QList<Step>{synchronize(false), set(1, 510)}
-        << QList<quint32>{word(51000, 50000)} << 510 << 500;
+        << QList<quint32>{volumeWord(51000, 50000)} << 510 << 500;
     QTest::newRow("ticking again changes nothing until a bar moves")
         << at500 << QList<Step>{synchronize(false), set(2, 300), synchronize(true)}
-        << QList<quint32>{word(50000, 30000)} << 500 << 300;
+        << QList<quint32>{volumeWord(50000, 30000)} << 500 << 300;
     QTest::newRow("ticked again, left moves and sets both")
         << at500 << QList<Step>{synchronize(false), set(2, 300), synchronize(true), set(1, 510)}
-        << QList<quint32>{word(50000, 30000), word(51000, 51000), word(51000, 51000)} << 510 << 510;
+        << QList<quint32>{volumeWord(50000, 30000), volumeWord(51000, 51000), volumeWord(51000, 51000)} << 510 << 510;
     QTest::newRow("ticked again, thumb press-and-release pulls the other bar")
         << at500 << QList<Step>{synchronize(false), set(2, 300), synchronize(true), pressRelease(2)}
-        << QList<quint32>{word(50000, 30000), word(30000, 30000), word(30000, 30000)} << 300 << 300;
+        << QList<quint32>{volumeWord(50000, 30000), volumeWord(30000, 30000), volumeWord(30000, 30000)} << 300 << 300;
     QTest::newRow("ticked again, key on the left bar pulls the right")
         << at500
         << QList<Step>{synchronize(false), set(2, 300), synchronize(true), key(1, Qt::Key_Left)}
-        << QList<quint32>{word(50000, 30000), word(49900, 49900), word(49900, 49900)} << 499 << 499;
+        << QList<quint32>{volumeWord(50000, 30000), volumeWord(49900, 49900), volumeWord(49900, 49900)} << 499 << 499;
     QTest::newRow("ticked again, channel click on the right bar")
         << at500
         << QList<Step>{synchronize(false), set(2, 300), synchronize(true), channelClick(2, 20)}
-        << QList<quint32>{word(50000, 30000), word(30200, 30200), word(30200, 30200)} << 302 << 302;
+        << QList<quint32>{volumeWord(50000, 30000), volumeWord(30200, 30200), volumeWord(30200, 30200)} << 302 << 302;
     QTest::newRow("bars together, press-and-release writes once")
         << at500 << QList<Step>{pressRelease(1)} << QList<quint32>{at500} << 500 << 500;
     QTest::newRow("bars together, key that cannot move writes once")
-        << word(65535, 65535) << QList<Step>{key(2, Qt::Key_End)}
-        << QList<quint32>{word(65500, 65500)} << 655 << 655;
+        << volumeWord(65535, 65535) << QList<Step>{key(2, Qt::Key_End)}
+        << QList<quint32>{volumeWord(65500, 65500)} << 655 << 655;
     QTest::newRow("synchronized key step writes twice")
         << at500 << QList<Step>{key(2, Qt::Key_PageDown)}
-        << QList<quint32>{word(50200, 50200), word(50200, 50200)} << 502 << 502;
+        << QList<quint32>{volumeWord(50200, 50200), volumeWord(50200, 50200)} << 502 << 502;
     QTest::newRow("unsynchronized press-and-release writes the bars as they are")
         << at500 << QList<Step>{synchronize(false), set(1, 100), pressRelease(2)}
-        << QList<quint32>{word(10000, 50000), word(10000, 50000)} << 100 << 500;
+        << QList<quint32>{volumeWord(10000, 50000), volumeWord(10000, 50000)} << 100 << 500;
     QTest::newRow("position 655 writes 65500")
-        << word(0, 0) << QList<Step>{set(1, 655)}
-        << QList<quint32>{word(65500, 65500), word(65500, 65500)} << 655 << 655;
+        << volumeWord(0, 0) << QList<Step>{set(1, 655)}
+        << QList<quint32>{volumeWord(65500, 65500), volumeWord(65500, 65500)} << 655 << 655;
     QTest::newRow("assigning the same position writes nothing")
         << at500 << QList<Step>{set(1, 500), set(2, 500), synchronize(false), set(2, 500)}
         << QList<quint32>{} << 500 << 500;

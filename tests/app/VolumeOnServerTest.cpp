@@ -23,10 +23,6 @@ namespace {
 
 constexpr int WaitMs = 5000;
 
-constexpr quint32 word(quint32 left, quint32 right)
-{
-    return (right << 16) | left;
-}
 
 QString runPactl(const QStringList& arguments, bool* ok = nullptr)
 {
@@ -191,13 +187,13 @@ void VolumeOnServerTest::everyPositionReadsBackFromTheServer()
     for (const quint32 left : levels) {
         // The right channel runs the other way, so a swap of the channels shows.
         const quint32 right = 65535 - left;
-        device.write(word(left, right));
-        if (!readsBack(device, word(left, right)))
+        device.write(volumeWord(left, right));
+        if (!readsBack(device, volumeWord(left, right)))
             QFAIL(qPrintable(QStringLiteral("level %1/%2 did not read back").arg(left).arg(right)));
     }
     // What the desktop sees: level 65535 is 100 %, half the bar is half of 100 %.
-    device.write(word(65535, 32767));
-    QVERIFY(readsBack(device, word(65535, 32767)));
+    device.write(volumeWord(65535, 32767));
+    QVERIFY(readsBack(device, volumeWord(65535, 32767)));
     QCOMPARE(rawVolume(Tuner, QStringLiteral("front-left")), PA_VOLUME_NORM);
     QCOMPARE(rawVolume(Tuner, QStringLiteral("front-right")), PA_VOLUME_NORM / 2 - 1);
 }
@@ -214,21 +210,21 @@ void VolumeOnServerTest::channelLayouts_data()
     const quint32 v20000 = PulseDeviceVolume::sinkVolumeOf(20000);
     QTest::newRow("mono: one volume for both, takes the left")
         << QStringLiteral("channels=1 channel_map=mono") << QList<quint32>{30000}
-        << word(30000, 30000) << word(40000, 20000) << QList<quint32>{v40000};
+        << volumeWord(30000, 30000) << volumeWord(40000, 20000) << QList<quint32>{v40000};
     QTest::newRow("5.1: front left and right only")
         << QStringLiteral("channels=6 "
                           "channel_map=front-left,front-right,rear-left,rear-right,"
                           "front-center,lfe")
-        << QList<quint32>{10000, 12000, 5000, 6000, 7000, 8000} << word(10000, 12000)
-        << word(40000, 20000) << QList<quint32>{v40000, v20000, 5000, 6000, 7000, 8000};
+        << QList<quint32>{10000, 12000, 5000, 6000, 7000, 8000} << volumeWord(10000, 12000)
+        << volumeWord(40000, 20000) << QList<quint32>{v40000, v20000, 5000, 6000, 7000, 8000};
     QTest::newRow("louder than 100 % reads as the top")
         << QStringLiteral("channels=2") << QList<quint32>{PA_VOLUME_NORM * 3 / 2, 70000}
-        << word(65535, 65535) << word(65500, 65500)
+        << volumeWord(65535, 65535) << volumeWord(65500, 65500)
         << QList<quint32>{PulseDeviceVolume::sinkVolumeOf(65500),
                           PulseDeviceVolume::sinkVolumeOf(65500)};
     QTest::newRow("no front positions: the first two channels")
         << QStringLiteral("channels=3 channel_map=aux0,aux1,aux2")
-        << QList<quint32>{11000, 22000, 33000} << word(11000, 22000) << word(40000, 20000)
+        << QList<quint32>{11000, 22000, 33000} << volumeWord(11000, 22000) << volumeWord(40000, 20000)
         << QList<quint32>{v40000, v20000, 33000};
 }
 
@@ -284,18 +280,18 @@ void VolumeOnServerTest::missingServerGivesZeroAndALaterOneIsUsed()
     PulseConnection connection;
     PulseDeviceVolume device(connection);
     QCOMPARE(readWord(device), std::optional<quint32>(0));
-    device.write(word(30000, 30000)); // dropped, nothing to write to
-    device.write(word(31000, 31000));
+    device.write(volumeWord(30000, 30000)); // dropped, nothing to write to
+    device.write(volumeWord(31000, 31000));
 
     QCOMPARE(QProcess::execute(QString::fromUtf8(control), {QStringLiteral("start"), dir.path()}),
              0);
     QCOMPARE(rawVolume(Tuner, QStringLiteral("front-left")), PA_VOLUME_NORM);
-    device.write(word(20000, 10000));
+    device.write(volumeWord(20000, 10000));
     QTRY_COMPARE_WITH_TIMEOUT(rawVolume(Tuner, QStringLiteral("front-right")),
                               PulseDeviceVolume::sinkVolumeOf(10000), WaitMs);
     QCOMPARE(rawVolume(Tuner, QStringLiteral("front-left")),
              PulseDeviceVolume::sinkVolumeOf(20000));
-    QCOMPARE(readWord(device), std::optional<quint32>(word(20000, 10000)));
+    QCOMPARE(readWord(device), std::optional<quint32>(volumeWord(20000, 10000)));
 }
 
 void VolumeOnServerTest::startUp_data()
@@ -310,20 +306,20 @@ void VolumeOnServerTest::startUp_data()
     const auto raw = [](quint16 level) { return PulseDeviceVolume::sinkVolumeOf(level); };
     QTest::newRow("left at top, right at half")
         << 65535u << 32768u << 655
-        << QList<quint32>{word(32700, 32700), word(32700, 32700), word(65500, 65500),
-                          word(65500, 65500)}
+        << QList<quint32>{volumeWord(32700, 32700), volumeWord(32700, 32700), volumeWord(65500, 65500),
+                          volumeWord(65500, 65500)}
         << raw(65500) << raw(65500);
     QTest::newRow("both below 100: nothing written")
         << 99u << 50u << 0 << QList<quint32>{} << 99u << 50u;
     QTest::newRow("both equal: rounded down to a multiple of 100")
-        << 30099u << 30099u << 300 << QList<quint32>{word(30000, 30000), word(30000, 30000)}
+        << 30099u << 30099u << 300 << QList<quint32>{volumeWord(30000, 30000), volumeWord(30000, 30000)}
         << raw(30000) << raw(30000);
     QTest::newRow("louder than 100 %: 65500")
-        << 100000u << 80000u << 655 << QList<quint32>{word(65500, 65500), word(65500, 65500)}
+        << 100000u << 80000u << 655 << QList<quint32>{volumeWord(65500, 65500), volumeWord(65500, 65500)}
         << raw(65500) << raw(65500);
     QTest::newRow("left below 100 silences both")
         << 50u << raw(40000) << 0
-        << QList<quint32>{word(40000, 40000), word(40000, 40000), word(0, 0), word(0, 0)} << 0u
+        << QList<quint32>{volumeWord(40000, 40000), volumeWord(40000, 40000), volumeWord(0, 0), volumeWord(0, 0)} << 0u
         << 0u;
 }
 
@@ -352,7 +348,7 @@ void VolumeOnServerTest::startUp()
     };
     QTRY_COMPARE_WITH_TIMEOUT(finalVolumes(), std::pair(finalLeft, finalRight), WaitMs);
     QCOMPARE(readWord(device),
-             std::optional<quint32>(word(PulseDeviceVolume::levelOf(finalLeft),
+             std::optional<quint32>(volumeWord(PulseDeviceVolume::levelOf(finalLeft),
                                          PulseDeviceVolume::levelOf(finalRight))));
 }
 
