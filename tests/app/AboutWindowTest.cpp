@@ -3,7 +3,6 @@
 
 #include "EffectLabel.h"
 #include "FontStandIns.h"
-#include "LinkOpener.h"
 #include "PictureBox.h"
 #include "RecordingServices.h"
 #include "TextLabel.h"
@@ -22,13 +21,6 @@ using namespace sonaveld;
 using namespace sonaveld::testing;
 
 namespace {
-
-class RecordingLinkOpener final : public LinkOpener
-{
-public:
-    void open(const QString& link) override { links.push_back(link); }
-    QStringList links;
-};
 
 /// Ends the About window's modal loop when it goes out of scope, so that a failed check inside
 /// the loop cannot leave it open.

@@ -2,9 +2,9 @@
 // clipped to the control, and blended by their alpha over the panel behind them, so the panel
 // shows through the transparent parts with no box of background colour around the guitar.
 
+#include "Blending.h"
 #include "EmbeddedPictures.h"
 #include "ImageList.h"
-#include "LinkOpener.h"
 #include "PictureBox.h"
 #include "PngReader.h"
 #include "RecordingServices.h"
@@ -22,12 +22,6 @@ using namespace sonaveld::testing;
 
 namespace {
 
-class NoLinks final : public LinkOpener
-{
-public:
-    void open(const QString&) override {}
-};
-
 /// Compares what the control shows with the panel grabbed without it and the picture's pixels,
 /// blended by straight-alpha source-over. Returns the largest channel difference.
 int worstBlendError(QWidget* panel, PictureBox* control, const QImage& straight, QString* where)
@@ -40,14 +34,8 @@ int worstBlendError(QWidget* panel, PictureBox* control, const QImage& straight,
     for (int y = 0; y < with.height(); ++y)
         for (int x = 0; x < with.width(); ++x) {
             const QRgb under = without.pixel(x, y);
-            QRgb expected = under;
-            if (x < straight.width() && y < straight.height()) {
-                const QRgb over = straight.pixel(x, y);
-                const int a = qAlpha(over);
-                const auto mix = [a](int b, int o) { return (o * a + b * (255 - a) + 127) / 255; };
-                expected = qRgb(mix(qRed(under), qRed(over)), mix(qGreen(under), qGreen(over)),
-                                mix(qBlue(under), qBlue(over)));
-            }
+            const bool inPicture = x < straight.width() && y < straight.height();
+            const QRgb expected = inPicture ? blendOver(under, straight.pixel(x, y)) : under;
             const QRgb got = with.pixel(x, y);
             const int d = std::max({std::abs(qRed(got) - qRed(expected)),
                                     std::abs(qGreen(got) - qGreen(expected)),
@@ -104,7 +92,7 @@ void GuitarOnPanelTest::aboutWindowPicture()
     RecordingSound sound;
     RecordingVolume volume;
     TForm1 main({sound, volume});
-    NoLinks links;
+    RecordingLinkOpener links;
     TForm2 about(main.sSkinManager1, links);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));

@@ -4,10 +4,12 @@
 // tests of handler logic only; the real services are tested against the real sound server.
 
 #include "DeviceVolume.h"
+#include "LinkOpener.h"
 #include "SoundService.h"
 
 #include <QByteArrayView>
 #include <QList>
+#include <QStringList>
 
 namespace sonaveld::testing {
 
@@ -44,6 +46,14 @@ public:
 
     quint32 current;
     QList<quint32> writes;
+};
+
+class RecordingLinkOpener final : public LinkOpener
+{
+public:
+    void open(const QString& link) override { links.push_back(link); }
+
+    QStringList links;
 };
 
 } // namespace sonaveld::testing
