@@ -1,15 +1,9 @@
 #include "FileWriters.h"
 #include "LittleEndian.h"
 
-#include <QFile>
-
 #include <stdexcept>
 
 namespace artgen {
-
-namespace {
-
-} // namespace
 
 QByteArray encodeBmp8(const QImage& indices)
 {
@@ -28,17 +22,7 @@ QByteArray encodeBmp8(const QImage& indices)
     appendU32(out, 0); // reserved
     appendU32(out, kHeaderSize);
 
-    appendU32(out, 40);
-    appendU32(out, static_cast<quint32>(width));
-    appendU32(out, static_cast<quint32>(height)); // positive: bottom-up rows
-    appendU16(out, 1);                            // planes
-    appendU16(out, 8);                            // bits per pixel
-    appendU32(out, 0);                            // BI_RGB
-    appendU32(out, dataSize);
-    appendU32(out, 2835);
-    appendU32(out, 2835);
-    appendU32(out, 0); // all 256 palette entries present
-    appendU32(out, 0); // all important
+    appendInfoHeader(out, width, height, 8, dataSize, 2835); // positive height: bottom-up rows
 
     appendColourTable(out, indices.colorTable(), 256);
     for (int y = height - 1; y >= 0; --y) {
@@ -46,14 +30,6 @@ QByteArray encodeBmp8(const QImage& indices)
         out.append(QByteArray(stride - width, '\0'));
     }
     return out;
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return file.write(bytes) == bytes.size();
 }
 
 } // namespace artgen

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QList>
 #include <QRgb>
-#include <QString>
 
 namespace artgen {
 
@@ -32,7 +31,5 @@ QByteArray encodeIco(const QList<IconEntry>& entries);
 
 // Baseline JFIF JPEG, 8-bit, three components, every component sampled 1x1.
 QByteArray encodeJpegBaseline444(const QImage& image, int quality);
-
-bool writeFile(const QString& path, const QByteArray& bytes);
 
 } // namespace artgen

@@ -19,17 +19,8 @@ QByteArray iconImage(const IconEntry& entry)
     const int andStride = ((width + 31) / 32) * 4;
 
     QByteArray out;
-    appendU32(out, 40);
-    appendU32(out, static_cast<quint32>(width));
-    appendU32(out, static_cast<quint32>(height * 2));
-    appendU16(out, 1);
-    appendU16(out, static_cast<quint16>(bits));
-    appendU32(out, 0);
-    appendU32(out, static_cast<quint32>((xorStride + andStride) * height));
-    appendU32(out, 0);
-    appendU32(out, 0);
-    appendU32(out, 0);
-    appendU32(out, 0);
+    appendInfoHeader(out, width, height * 2, static_cast<quint16>(bits),
+                     static_cast<quint32>((xorStride + andStride) * height), 0);
 
     appendColourTable(out, idx.colorTable(), colours);
     for (int y = height - 1; y >= 0; --y) {

@@ -16,6 +16,7 @@
 #include "WoodArt.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -25,6 +26,14 @@
 namespace {
 
 using namespace artgen;
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return file.write(bytes) == bytes.size();
+}
 
 artgen::IconEntry iconEntry(int size, int colours)
 {
