@@ -43,7 +43,8 @@ private:
 
 void ThemeDataTest::initTestCase()
 {
-    const QByteArrayView data = ResourceCatalog::find(u"THEME", u"retro.theme");
+    const QByteArrayView data =
+        ResourceCatalog::find(SkinManager::kStoredThemeType, SkinManager::kStoredThemeName);
     QVERIFY(!data.isEmpty());
     ThemeReadResult read = readTheme(data);
     QVERIFY2(read.ok(), qPrintable(read.error));

@@ -13,7 +13,8 @@ namespace {
 
 QByteArray storedTheme()
 {
-    return ResourceCatalog::find(u"THEME", u"RETRO.THEME").toByteArray();
+    return ResourceCatalog::find(SkinManager::kStoredThemeType, SkinManager::kStoredThemeName)
+        .toByteArray();
 }
 
 } // namespace
