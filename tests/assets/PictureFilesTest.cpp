@@ -7,6 +7,7 @@
 #include "SkinManager.h"
 
 #include <QTest>
+#include <QtEndian>
 
 #include <zlib.h>
 
@@ -17,19 +18,17 @@ namespace {
 
 quint32 be32(QByteArrayView b, qsizetype at)
 {
-    return quint32(quint8(b[at])) << 24 | quint32(quint8(b[at + 1])) << 16 |
-           quint32(quint8(b[at + 2])) << 8 | quint32(quint8(b[at + 3]));
+    return qFromBigEndian<quint32>(b.data() + at);
 }
 
 quint32 le32(QByteArrayView b, qsizetype at)
 {
-    return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8 |
-           quint32(quint8(b[at + 2])) << 16 | quint32(quint8(b[at + 3])) << 24;
+    return qFromLittleEndian<quint32>(b.data() + at);
 }
 
 quint16 le16(QByteArrayView b, qsizetype at)
 {
-    return quint16(quint8(b[at]) | quint8(b[at + 1]) << 8);
+    return qFromLittleEndian<quint16>(b.data() + at);
 }
 
 struct Chunk

@@ -3,6 +3,7 @@
 #include "ResourceCatalog.h"
 
 #include <QTest>
+#include <QtEndian>
 
 #include <cmath>
 
@@ -12,13 +13,12 @@ namespace {
 
 quint32 le32(QByteArrayView b, qsizetype at)
 {
-    return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8 |
-           quint32(quint8(b[at + 2])) << 16 | quint32(quint8(b[at + 3])) << 24;
+    return qFromLittleEndian<quint32>(b.data() + at);
 }
 
 quint16 le16(QByteArrayView b, qsizetype at)
 {
-    return quint16(quint8(b[at]) | quint8(b[at + 1]) << 8);
+    return qFromLittleEndian<quint16>(b.data() + at);
 }
 
 } // namespace
