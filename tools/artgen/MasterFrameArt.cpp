@@ -1,9 +1,11 @@
 #include "MasterFrameArt.h"
 
+#include "FontFiles.h"
+#include "Layers.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRawFont>
 
 #include <cmath>
 #include <functional>
@@ -44,36 +46,14 @@ double jitter(int x, int y, int salt)
     return (h & 0xffff) / 65536.0;
 }
 
-// Paints an anti-aliased drawing onto the key colour. Edge pixels at least half covered take
-// the drawing's own colour, the rest stay key: a blend with magenta would show as a pink fringe.
-void stampOnKey(QImage& target, const std::function<void(QPainter&)>& paint)
-{
-    QImage layer(target.size(), QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
-    QPainter p(&layer);
-    p.setRenderHint(QPainter::Antialiasing);
-    paint(p);
-    p.end();
-    const QImage straight = layer.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < target.height(); ++y)
-        for (int x = 0; x < target.width(); ++x) {
-            const QRgb c = straight.pixel(x, y);
-            if (qAlpha(c) >= 128)
-                target.setPixel(x, y, qRgb(qRed(c), qGreen(c), qBlue(c)));
-        }
-}
-
 // Coverage of a path as a grey mask: black where the path covers, white outside.
 void maskFromPath(QImage& mask, const QPainterPath& path, int coverGrey = 0)
 {
-    QImage layer(mask.size(), QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
-    QPainter p(&layer);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
-    p.drawPath(path);
-    p.end();
+    const QImage layer = paintedLayer(mask.size(), [&](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawPath(path);
+    });
     for (int y = 0; y < mask.height(); ++y)
         for (int x = 0; x < mask.width(); ++x) {
             const int a = qAlpha(layer.pixel(x, y));
@@ -514,23 +494,20 @@ void checkBox(FramePair& f, int state, int check) // check: 0 off, 1 on, 2 graye
         }
     if (check == 0)
         return;
-    QImage layer(c.size(), QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
-    QPainter p(&layer);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (check == 1) {
-        QPainterPath tick;
-        tick.moveTo(4.5, 8.5);
-        tick.lineTo(7.2, 11.6);
-        tick.lineTo(12.2, 5.0);
-        p.setPen(QPen(QColor(44, 26, 8), 2.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPath(tick);
-    } else {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(150, 132, 106));
-        p.drawRect(QRectF(4.5, 5.5, 7, 7));
-    }
-    p.end();
+    const QImage layer = paintedLayer(c.size(), [&](QPainter& p) {
+        if (check == 1) {
+            QPainterPath tick;
+            tick.moveTo(4.5, 8.5);
+            tick.lineTo(7.2, 11.6);
+            tick.lineTo(12.2, 5.0);
+            p.setPen(QPen(QColor(44, 26, 8), 2.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPath(tick);
+        } else {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(150, 132, 106));
+            p.drawRect(QRectF(4.5, 5.5, 7, 7));
+        }
+    });
     QPainter over(&c);
     over.drawImage(0, 0, layer);
 }
@@ -574,10 +551,7 @@ enum class TitleGlyph { Close, Restore, Minimize, Maximize, Help, None };
 
 QPainterPath helpMark()
 {
-    const QRawFont font(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"), 11,
-                        QFont::PreferNoHinting);
-    if (!font.isValid())
-        return {};
+    const QRawFont font = fontFromFile(kDejaVuSansBold, 11);
     const QList<quint32> idx = font.glyphIndexesForString(QStringLiteral("?"));
     QPainterPath path = font.pathForGlyph(idx.value(0));
     const QRectF r = path.boundingRect();
