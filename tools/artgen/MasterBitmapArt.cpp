@@ -14,8 +14,6 @@ namespace artgen {
 
 namespace {
 
-const QRgb kKey = qRgb(255, 0, 255);
-
 // Masks are stored in steps of 8 grey levels; the palette keeps each used step exactly.
 int maskStep(int grey)
 {

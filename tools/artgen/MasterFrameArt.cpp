@@ -2,6 +2,7 @@
 
 #include "FontFiles.h"
 #include "Layers.h"
+#include "MasterRegions.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -15,8 +16,6 @@
 namespace artgen {
 
 namespace {
-
-const QRgb kKey = qRgb(255, 0, 255);
 
 void put(QImage& img, int x, int y, QColor c)
 {
@@ -33,6 +32,12 @@ QColor lerp(QColor a, QColor b, double t)
 {
     return QColor(qRound(a.red() + (b.red() - a.red()) * t), qRound(a.green() + (b.green() - a.green()) * t),
                   qRound(a.blue() + (b.blue() - a.blue()) * t));
+}
+
+// How many pixels (x, y) lies inside the nearest edge of a w x h picture: 0 on the outer ring.
+int edgeDistance(int x, int y, int w, int h)
+{
+    return std::min(std::min(x, y), std::min(w - 1 - x, h - 1 - y));
 }
 
 // A small, stable pseudo-random value in [0, 1) for texture jitter.
@@ -69,7 +74,7 @@ void fillUnderMask(QImage& colour, const QImage& mask, QColor c)
 {
     for (int y = 0; y < colour.height(); ++y)
         for (int x = 0; x < colour.width(); ++x)
-            if (qRed(mask.pixel(x, y)) < 255 && colour.pixel(x, y) == (kKey | 0xff000000u))
+            if (qRed(mask.pixel(x, y)) < 255 && colour.pixel(x, y) == kKey)
                 put(colour, x, y, c);
 }
 
@@ -192,7 +197,7 @@ void panelRaised(FramePair& f)
     const QColor tan(208, 176, 124);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const int d = std::min(std::min(x, y), std::min(w - 1 - x, h - 1 - y));
+            const int d = edgeDistance(x, y, w, h);
             const bool topLeft = (x <= y ? x : y) == d && (x < w - 1 - d) && (y < h - 1 - d);
             QColor col = tan;
             int g = 255;
@@ -257,7 +262,7 @@ void bigButton(FramePair& f, int state)
     maskFromPath(m, outer, 0);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const int d = std::min(std::min(x, y), std::min(w - 1 - x, h - 1 - y));
+            const int d = edgeDistance(x, y, w, h);
             if (d >= 4) {
                 static const int inner[] = {70, 150, 205};
                 putGrey(m, x, y, d - 4 < 3 ? inner[d - 4] : 255);
@@ -267,9 +272,9 @@ void bigButton(FramePair& f, int state)
     // Colour: leather rim with grain and a cream stitch, then the face.
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            if (qRed(m.pixel(x, y)) == 255 && std::min(std::min(x, y), std::min(w - 1 - x, h - 1 - y)) < 4)
+            const int d = edgeDistance(x, y, w, h);
+            if (qRed(m.pixel(x, y)) == 255 && d < 4)
                 continue; // outside the rounded corner: key
-            const int d = std::min(std::min(x, y), std::min(w - 1 - x, h - 1 - y));
             QColor col = face;
             if (d < 4) {
                 col = leather.darker(100 + static_cast<int>(14 * jitter(x % 9, y % 9, 3)));

@@ -2,9 +2,14 @@
 // rectangles; this table is the one place the drawing takes them from.
 #pragma once
 
+#include <QRgb>
+
 #include <string_view>
 
 namespace artgen {
+
+// Magenta marks the pixels of a picture that are not part of it (the theme's transparent key).
+inline constexpr QRgb kKey = qRgb(255, 0, 255);
 
 struct MasterRegion
 {

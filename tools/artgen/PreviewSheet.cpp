@@ -48,7 +48,7 @@ void drawFrame(QImage& target, const QImage& master, const MasterRegion& r, int 
             if (inMiddle && !middle)
                 continue;
             const QRgb c = master.pixel(r.left + frame * fw + sx, r.top + sy);
-            if ((c & 0xffffff) == 0xff00ff)
+            if (c == kKey) // the drawing is opaque RGB32, so the key compares whole
                 continue;
             const int tx = place.x() + x, ty = place.y() + y;
             if (r.maskType == 1) {

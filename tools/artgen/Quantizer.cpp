@@ -198,14 +198,11 @@ QImage quantize(const QImage& source, int paletteSize, const QList<QRgb>& fixedC
         }
     };
     if (!centres.empty()) {
-        for (int round = 0; round < 8; ++round) {
+        for (int round = 0; round < 9; ++round) {
             assign();
             fillEmpty();
             recentre();
         }
-        assign();
-        fillEmpty();
-        recentre();
     }
 
     QList<QRgb> palette = fixedColours;
