@@ -5,11 +5,12 @@
 #include "PulseConnection.h"
 #include "PulseDeviceVolume.h"
 #include "RecordingServices.h"
+#include "SoundServer.h"
+#include "Tools.h"
 #include "ThemedTrackBar.h"
 #include "Unit1.h"
 
 #include <QEventLoop>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,12 +27,11 @@ constexpr int WaitMs = 5000;
 
 QString runPactl(const QStringList& arguments, bool* ok = nullptr)
 {
-    QProcess pactl;
-    pactl.start(QStringLiteral("pactl"), arguments);
-    const bool finished = pactl.waitForFinished(WaitMs);
+    QByteArray output;
+    const bool succeeded = harness::runTool(QStringLiteral("pactl"), arguments, &output, WaitMs);
     if (ok)
-        *ok = finished && pactl.exitStatus() == QProcess::NormalExit && pactl.exitCode() == 0;
-    return QString::fromUtf8(pactl.readAllStandardOutput());
+        *ok = succeeded;
+    return QString::fromUtf8(output);
 }
 
 // The raw channel volumes of `sink` by position name ("front-left", "mono", ...), in order.
@@ -266,14 +266,14 @@ void VolumeOnServerTest::channelLayouts()
 
 void VolumeOnServerTest::missingServerGivesZeroAndALaterOneIsUsed()
 {
-    const QByteArray control = qgetenv("SONAVELD_PULSE_CTL");
-    QVERIFY2(!control.isEmpty(), "SONAVELD_PULSE_CTL unset: run under with-test-services.sh");
+    QVERIFY2(!qEnvironmentVariableIsEmpty("SONAVELD_PULSE_CTL"),
+             "SONAVELD_PULSE_CTL unset: run under with-test-services.sh");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QByteArray sharedServer = qgetenv("PULSE_SERVER");
     qputenv("PULSE_SERVER", "unix:" + dir.filePath(QStringLiteral("native")).toUtf8());
     const auto restore = qScopeGuard([&] {
-        QProcess::execute(QString::fromUtf8(control), {QStringLiteral("stop"), dir.path()});
+        harness::soundserver::control(QStringLiteral("stop"), dir.path());
         qputenv("PULSE_SERVER", sharedServer);
     });
 
@@ -283,8 +283,7 @@ void VolumeOnServerTest::missingServerGivesZeroAndALaterOneIsUsed()
     device.write(volumeWord(30000, 30000)); // dropped, nothing to write to
     device.write(volumeWord(31000, 31000));
 
-    QCOMPARE(QProcess::execute(QString::fromUtf8(control), {QStringLiteral("start"), dir.path()}),
-             0);
+    QVERIFY(harness::soundserver::control(QStringLiteral("start"), dir.path()));
     QCOMPARE(rawVolume(Tuner, QStringLiteral("front-left")), PA_VOLUME_NORM);
     device.write(volumeWord(20000, 10000));
     QTRY_COMPARE_WITH_TIMEOUT(rawVolume(Tuner, QStringLiteral("front-right")),
