@@ -20,17 +20,6 @@ int maskStep(int grey)
     return std::min(255, (grey + 4) / 8 * 8);
 }
 
-QRect maskArea(const MasterRegion& r)
-{
-    const int frameHeight = (r.bottom - r.top) / 2;
-    return QRect(r.left, r.top + frameHeight, r.right - r.left, frameHeight);
-}
-
-bool isPattern(const MasterRegion& r)
-{
-    return r.property == "PATTERN" || r.property == "HOTPATTERN";
-}
-
 } // namespace
 
 QImage masterBitmapDrawing()
@@ -40,11 +29,10 @@ QImage masterBitmapDrawing()
     QPainter p(&master);
     for (const MasterRegion& r : kMasterRegions) {
         // A pattern is one tile over its whole rectangle; other pictures are frames side by side.
-        const bool pattern = isPattern(r);
-        const int frames = pattern ? 1 : r.frames;
-        const int masked = pattern ? 0 : r.maskType;
+        const int frames = isPattern(r) ? 1 : r.frames;
+        const bool masked = hasMaskHalf(r);
         const int fw = (r.right - r.left) / frames;
-        const int fh = (r.bottom - r.top) / (masked + 1);
+        const int fh = (r.bottom - r.top) / (masked ? 2 : 1);
         for (int i = 0; i < frames; ++i) {
             FramePair frame{QImage(fw, fh, QImage::Format_RGB32), QImage(fw, fh, QImage::Format_RGB32)};
             frame.colour.fill(kKey);
@@ -52,14 +40,14 @@ QImage masterBitmapDrawing()
             if (!drawMasterFrame(r.section, r.property, i, frame))
                 throw std::runtime_error("no drawing for " + std::string(r.section) + " " + std::string(r.property));
             p.drawImage(r.left + i * fw, r.top, frame.colour);
-            if (masked == 1)
+            if (masked)
                 p.drawImage(r.left + i * fw, r.top + fh, frame.mask);
         }
     }
     p.end();
     // Mask halves hold greys only, in stored steps.
     for (const MasterRegion& r : kMasterRegions) {
-        if (r.maskType != 1 || isPattern(r))
+        if (!hasMaskHalf(r))
             continue;
         const QRect area = maskArea(r);
         for (int y = area.top(); y <= area.bottom(); ++y)
@@ -77,7 +65,7 @@ QImage masterBitmapIndexed()
     // Fixed entries: the key, then every grey step a mask uses; the rest by median cut.
     std::set<int> greys;
     for (const MasterRegion& r : kMasterRegions) {
-        if (r.maskType != 1 || isPattern(r))
+        if (!hasMaskHalf(r))
             continue;
         const QRect area = maskArea(r);
         for (int y = area.top(); y <= area.bottom(); ++y)

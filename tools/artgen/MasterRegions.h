@@ -2,6 +2,7 @@
 // rectangles; this table is the one place the drawing takes them from.
 #pragma once
 
+#include <QRect>
 #include <QRgb>
 
 #include <string_view>
@@ -52,5 +53,24 @@ inline constexpr MasterRegion kMasterRegions[] = {
 
 inline constexpr int kMasterWidth = 390;
 inline constexpr int kMasterHeight = 166;
+
+// A pattern is one tile over its whole rectangle, whatever its frame count and mask type say.
+inline bool isPattern(const MasterRegion& r)
+{
+    return r.property == "PATTERN";
+}
+
+// Whether the lower half of the region holds the grey masks of the frames above it.
+inline bool hasMaskHalf(const MasterRegion& r)
+{
+    return r.maskType == 1 && !isPattern(r);
+}
+
+// The lower half of a region, where its masks lie when it has them.
+inline QRect maskArea(const MasterRegion& r)
+{
+    const int frameHeight = (r.bottom - r.top) / 2;
+    return QRect(r.left, r.top + frameHeight, r.right - r.left, frameHeight);
+}
 
 } // namespace artgen
