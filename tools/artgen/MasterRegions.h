@@ -66,6 +66,12 @@ inline bool hasMaskHalf(const MasterRegion& r)
     return r.maskType == 1 && !isPattern(r);
 }
 
+// The whole rectangle of a region.
+inline QRect regionArea(const MasterRegion& r)
+{
+    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
 // The lower half of a region, where its masks lie when it has them.
 inline QRect maskArea(const MasterRegion& r)
 {

@@ -1,5 +1,6 @@
 #include "PreviewSheet.h"
 
+#include "EmbeddedPictures.h"
 #include "GlyphArt.h"
 #include "GuitarArt.h"
 #include "MasterBitmapArt.h"
@@ -12,6 +13,9 @@
 namespace artgen {
 
 namespace {
+
+using sonaveld::imaging::kGlyphsAcross;
+using sonaveld::imaging::kGlyphSide;
 
 const MasterRegion& region(std::string_view section, std::string_view property)
 {
@@ -92,7 +96,8 @@ QImage previewSheet()
     const QRect window(8, 8, 300, 340);
     p.fillRect(window, QColor(157, 131, 87));
     const QRect title(window.x() + 3, window.y() + 3, window.width() - 6, 22);
-    background(p, title, master.copy(156, 112, 21, 21), QColor(40, 20, 0), QColor(147, 106, 32), 0.5);
+    const QImage titleTile = master.copy(regionArea(region("FORMTITLE", "PATTERN")));
+    background(p, title, titleTile, QColor(40, 20, 0), QColor(147, 106, 32), 0.5);
     const QRect client(window.x() + 4, title.bottom() + 1, window.width() - 8, window.bottom() - title.bottom() - 4);
     background(p, client, wood, QColor(227, 206, 149), QColor(99, 66, 29), 0.5);
     p.end();
@@ -132,7 +137,9 @@ QImage previewSheet()
         drawFrame(sheet, master, region("SPEEDBUTTON", "BORDERSMASK"), state, b, true);
         p.begin(&sheet);
         const int shift = state == 2 ? 1 : 0;
-        p.drawImage(b.x() + 13 + shift, b.y() + 10 + shift, glyphs.copy((i % 4) * 40, (i / 4) * 40, 40, 40));
+        const QImage glyph = glyphs.copy((i % kGlyphsAcross) * kGlyphSide,
+                                         (i / kGlyphsAcross) * kGlyphSide, kGlyphSide, kGlyphSide);
+        p.drawImage(b.x() + 13 + shift, b.y() + 10 + shift, glyph);
         p.end();
     }
     // Big buttons, normal, hot and pressed.
