@@ -15,7 +15,8 @@ QImage paintedLayer(QSize size, const std::function<void(QPainter&)>& paint)
 
 void stampOnKey(QImage& target, const std::function<void(QPainter&)>& paint)
 {
-    const QImage straight = paintedLayer(target.size(), paint).convertToFormat(QImage::Format_ARGB32);
+    const QImage straight =
+        paintedLayer(target.size(), paint).convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < target.height(); ++y)
         for (int x = 0; x < target.width(); ++x) {
             const QRgb c = straight.pixel(x, y);
