@@ -61,51 +61,42 @@ void put16(std::string& out, std::uint16_t v)
     out.push_back(static_cast<char>(v >> 8));
 }
 
+// A RIFF chunk: its id, the size of its data, the data, and a pad byte after an odd size.
+std::string chunk(std::string_view id, std::string_view data)
+{
+    std::string out(id);
+    put32(out, static_cast<std::uint32_t>(data.size()));
+    out.append(data);
+    if (data.size() % 2)
+        out.push_back('\0');
+    return out;
+}
+
 // A LIST/INFO chunk of exactly 64 data bytes: software, engineer (one blank) and creation date.
 std::string infoChunk()
 {
-    std::string info = "INFO";
-    auto sub = [&info](std::string_view id, std::string_view text) {
-        std::string data(text);
+    // Each text ends in a NUL, counted in its chunk's size.
+    auto text = [](std::string_view id, std::string_view value) {
+        std::string data(value);
         data.push_back('\0');
-        info.append(id);
-        put32(info, static_cast<std::uint32_t>(data.size()));
-        info.append(data);
-        if (data.size() % 2)
-            info.push_back('\0');
+        return chunk(id, data);
     };
-    sub("ISFT", "Sonaveld tone gen 1.0");
-    sub("IENG", " ");
-    sub("ICRD", "2006-05-20");
-
-    std::string chunk = "LIST";
-    put32(chunk, static_cast<std::uint32_t>(info.size()));
-    chunk.append(info);
-    return chunk;
+    return chunk("LIST", "INFO" + text("ISFT", "Sonaveld tone gen 1.0") + text("IENG", " ")
+                             + text("ICRD", "2006-05-20"));
 }
 
 std::string waveFile(const std::vector<std::uint8_t>& samples)
 {
-    std::string body = "WAVE";
-    body.append("fmt ");
-    put32(body, 16);
-    put16(body, 1);     // PCM
-    put16(body, 1);     // mono
-    put32(body, kRate); // samples per second
-    put32(body, kRate); // bytes per second
-    put16(body, 1);     // block alignment
-    put16(body, 8);     // bits per sample
-    body.append("data");
-    put32(body, static_cast<std::uint32_t>(samples.size()));
-    body.append(samples.begin(), samples.end());
-    if (samples.size() % 2)
-        body.push_back('\0');
-    body.append(infoChunk());
+    std::string format;
+    put16(format, 1);     // PCM
+    put16(format, 1);     // mono
+    put32(format, kRate); // samples per second
+    put32(format, kRate); // bytes per second
+    put16(format, 1);     // block alignment
+    put16(format, 8);     // bits per sample
 
-    std::string file = "RIFF";
-    put32(file, static_cast<std::uint32_t>(body.size()));
-    file.append(body);
-    return file;
+    const std::string_view data(reinterpret_cast<const char*>(samples.data()), samples.size());
+    return chunk("RIFF", "WAVE" + chunk("fmt ", format) + chunk("data", data) + infoChunk());
 }
 
 } // namespace
