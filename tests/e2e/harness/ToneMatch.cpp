@@ -1,51 +1,22 @@
 #include "ToneMatch.h"
 
-#include <QtEndian>
+#include "RiffWave.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace sonaveld::harness {
 
-namespace {
-
-quint32 le32(QByteArrayView bytes, qsizetype at)
-{
-    return qFromLittleEndian<quint32>(bytes.data() + at);
-}
-
-quint16 le16(QByteArrayView bytes, qsizetype at)
-{
-    return qFromLittleEndian<quint16>(bytes.data() + at);
-}
-
-} // namespace
-
 std::vector<qint16> toneAsPlayed(QByteArrayView wave)
 {
-    if (wave.size() < 12 || wave.first(4) != QByteArrayView("RIFF") ||
-        wave.sliced(8, 4) != QByteArrayView("WAVE"))
+    const std::optional<RiffWave> parsed = RiffWave::read(wave);
+    if (!parsed || parsed->channels() != 1 || parsed->bitsPerSample() != 8)
         return {};
-    bool monoEightBit = false;
-    for (qsizetype at = 12; at + 8 <= wave.size();) {
-        const QByteArrayView id = wave.sliced(at, 4);
-        const qsizetype length = qsizetype(le32(wave, at + 4));
-        const qsizetype body = at + 8;
-        if (length > wave.size() - body)
-            return {};
-        if (id == QByteArrayView("fmt ") && length >= 16) {
-            monoEightBit = le16(wave, body) == 1 && le16(wave, body + 2) == 1 &&
-                           le16(wave, body + 14) == 8;
-        } else if (id == QByteArrayView("data")) {
-            if (!monoEightBit)
-                return {};
-            std::vector<qint16> samples(static_cast<size_t>(length));
-            for (qsizetype i = 0; i < length; ++i)
-                samples[size_t(i)] = qint16((int(quint8(wave[body + i])) - 128) * 256);
-            return samples;
-        }
-        at = body + length + (length & 1);
-    }
-    return {};
+    const QByteArrayView bytes = parsed->samples();
+    std::vector<qint16> samples(static_cast<size_t>(bytes.size()));
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        samples[size_t(i)] = qint16((int(quint8(bytes[i])) - 128) * 256);
+    return samples;
 }
 
 qint64 loopRun(const std::vector<qint16>& recorded, qint64 at, const std::vector<qint16>& tone)
