@@ -8,9 +8,11 @@ namespace sonaveld::harness::soundserver {
 
 namespace {
 
+// An empty `server` leaves pactl to the environment's, as PULSE_SERVER would.
 bool pactl(const QByteArray& server, QStringList arguments, QByteArray* out = nullptr)
 {
-    arguments.prepend(QStringLiteral("--server=") + QString::fromLocal8Bit(server));
+    if (!server.isEmpty())
+        arguments.prepend(QStringLiteral("--server=") + QString::fromLocal8Bit(server));
     return runTool(QStringLiteral("pactl"), arguments, out);
 }
 

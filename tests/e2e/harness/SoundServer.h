@@ -6,10 +6,11 @@
 namespace sonaveld::harness {
 
 /// The test sound server (scripts/pulse-server.sh) and its null sink "tuner", through pactl and
-/// the control script named by SONAVELD_PULSE_CTL. Every call is bounded in time.
+/// the control script named by SONAVELD_PULSE_CTL. Every call is bounded in time. A `server` is
+/// given as in PULSE_SERVER; empty means the environment's.
 namespace soundserver {
 
-/// True when the server `server` (as in PULSE_SERVER) answers and has the sink "tuner".
+/// True when the server `server` answers and has the sink "tuner".
 bool hasTunerSink(const QByteArray& server);
 
 /// The sink's raw volume of both channels ("65536 65536" at 100 %), or empty.
