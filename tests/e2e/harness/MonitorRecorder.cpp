@@ -89,12 +89,6 @@ std::vector<qint16> MonitorRecorder::samples(qint64 from) const
     return {m_left.begin() + from, m_left.end()};
 }
 
-std::vector<MonitorRecorder::Read> MonitorRecorder::reads() const
-{
-    std::lock_guard lock(m_mutex);
-    return m_reads;
-}
-
 bool MonitorRecorder::availableAt(qint64 frame, Clock::time_point* at) const
 {
     std::lock_guard lock(m_mutex);

@@ -24,12 +24,6 @@ class MonitorRecorder
 public:
     using Clock = std::chrono::steady_clock;
 
-    struct Read
-    {
-        qint64 endFrame;        ///< frames recorded once this read returned
-        Clock::time_point at;   ///< when it returned
-    };
-
     /// `server` as in PULSE_SERVER (empty: the environment's). `fragmentFrames` sets how often
     /// the server hands recorded data over, and with it the sink's block size.
     explicit MonitorRecorder(QByteArray server = {}, int fragmentFrames = 256);
@@ -54,9 +48,6 @@ public:
     /// Index of the first frame whose two channels differ, or -1.
     qint64 firstChannelMismatch() const { return m_channelMismatch.load(); }
 
-    /// Every read so far, in order.
-    std::vector<Read> reads() const;
-
     /// The moment frame `frame` became available to this recorder (the return of the read that
     /// held it), or nothing when it has not been recorded yet.
     bool availableAt(qint64 frame, Clock::time_point* at) const;
@@ -65,6 +56,12 @@ public:
     QString failure() const;
 
 private:
+    struct Read
+    {
+        qint64 endFrame;        // frames recorded once this read returned
+        Clock::time_point at;   // when it returned
+    };
+
     void run();
 
     QByteArray m_server;

@@ -50,13 +50,4 @@ qint64 firstSound(const std::vector<qint16>& recorded, qint64 from)
     return -1;
 }
 
-qint64 firstSilence(const std::vector<qint16>& recorded, qint64 from)
-{
-    for (qint64 at = std::max<qint64>(from, 0); at < qint64(recorded.size()); ++at) {
-        if (recorded[size_t(at)] == 0)
-            return at;
-    }
-    return -1;
-}
-
 } // namespace sonaveld::harness

@@ -24,7 +24,4 @@ qint64 findLoopStart(const std::vector<qint16>& recorded, qint64 from, qint64 to
 /// The first index in [from, end of recording) holding a non-zero sample, or -1.
 qint64 firstSound(const std::vector<qint16>& recorded, qint64 from);
 
-/// The first index in [from, end of recording) holding a zero sample, or -1.
-qint64 firstSilence(const std::vector<qint16>& recorded, qint64 from);
-
 } // namespace sonaveld::harness
