@@ -136,14 +136,14 @@ int main(int argc, char** argv)
             runTool(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")});
         };
         desktop::click(window, TunerProcess::stringButton(5));
-        // The tuner writes the device volume back once it has read it; wait for that first.
-        spinUntil([&] { return soundserver::sinkVolume(server) != soundserver::fullVolume(); },
-                  3000);
     }
     idle(500);
 
-    // The onsets are found by exact sample values: the sink must be at 100 %.
-    if (!soundserver::setFullVolume(server)) {
+    // The onsets are found by exact sample values: the sink must be at 100 %, with the real
+    // tuner only once its start-up volume write has landed.
+    const bool atFullVolume = tuner ? soundserver::restoreFullVolumeAfterStart(server, 3000)
+                                    : soundserver::setFullVolume(server);
+    if (!atFullVolume) {
         std::fprintf(stderr, "cannot set the sink \"tuner\" to 100 %% (PULSE_SERVER)\n");
         return 1;
     }

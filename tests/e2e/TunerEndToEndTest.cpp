@@ -103,12 +103,7 @@ void TunerEndToEndTest::startsSilentThenLoopsSwitchesAndMutes()
              qPrintable(QStringLiteral("the main window did not appear; the tuner %1")
                             .arg(tuner.state())));
 
-    // At start the tuner reads the device volume and writes it back rounded to its bars'
-    // steps, which scales every sample. Once that write has landed, put the sink back to 100 %.
-    const bool volumeWritten = QTest::qWaitFor(
-        [&] { return soundserver::sinkVolume(server) != soundserver::fullVolume(); }, 3000);
-    Q_UNUSED(volumeWritten) // a tuner that leaves the volume alone is fine too
-    QVERIFY(soundserver::setFullVolume(server));
+    QVERIFY(soundserver::restoreFullVolumeAfterStart(server, 3000));
 
     // Half a second of the freshly started tuner: nothing may sound.
     const qint64 shownAt = recorder.frames();
@@ -192,10 +187,7 @@ void TunerEndToEndTest::aboutWindowOpensOverAPlayingTone()
     QVERIFY(tuner.start());
     const QString window = tuner.waitForWindow();
     QVERIFY2(!window.isEmpty(), qPrintable(tuner.state()));
-    const bool volumeWritten = QTest::qWaitFor(
-        [&] { return soundserver::sinkVolume(server) != soundserver::fullVolume(); }, 3000);
-    Q_UNUSED(volumeWritten)
-    QVERIFY(soundserver::setFullVolume(server));
+    QVERIFY(soundserver::restoreFullVolumeAfterStart(server, 3000));
 
     MonitorRecorder recorder(server);
     QString error;

@@ -2,7 +2,10 @@
 
 #include "Tools.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QRegularExpression>
+#include <QThread>
 
 namespace sonaveld::harness::soundserver {
 
@@ -45,6 +48,19 @@ bool setFullVolume(const QByteArray& server)
     return pactl(server, {QStringLiteral("set-sink-volume"), QStringLiteral("tuner"),
                           QStringLiteral("100%")}) &&
            sinkVolume(server) == fullVolume();
+}
+
+bool restoreFullVolumeAfterStart(const QByteArray& server, int timeoutMs)
+{
+    // At start the tuner reads the device volume and writes it back rounded to its bars' steps,
+    // which scales every sample. Setting 100 % before that write lands would be undone by it.
+    // A tuner that leaves the volume alone is fine too: then the wait just runs out.
+    const QDeadlineTimer deadline(timeoutMs);
+    while (sinkVolume(server) == fullVolume() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(10);
+    }
+    return setFullVolume(server);
 }
 
 bool control(const QString& command, const QString& dir)

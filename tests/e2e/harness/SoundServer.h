@@ -22,6 +22,11 @@ QString fullVolume();
 /// Sets the sink to exactly 100 %, as sample comparisons need.
 bool setFullVolume(const QByteArray& server);
 
+/// Sets the sink to 100 % once a freshly started tuner has written its start-up volume back
+/// (waiting at most `timeoutMs` for that write, with the caller's events processed meanwhile).
+/// False when the sink could not be set.
+bool restoreFullVolumeAfterStart(const QByteArray& server, int timeoutMs);
+
 /// Runs SONAVELD_PULSE_CTL `command` (start, stop, restart) on the server folder `dir`.
 bool control(const QString& command, const QString& dir);
 
