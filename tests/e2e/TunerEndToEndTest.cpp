@@ -254,8 +254,8 @@ void TunerEndToEndTest::worksWithoutSoundServerAndReconnects()
     QVERIFY(!before.isNull());
     QVERIFY(desktop::click(window, TunerProcess::stringButton(3)));
     QVERIFY(desktop::movePointer(window, TunerProcess::restingPlace()));
-    const QRect string3(167, 3 + 2 + 60, 64, 60);
-    const QRect mute(167, 195 + 2, 130, 60);
+    const QRect string3 = TunerProcess::stringButtonRect(3);
+    const QRect mute = TunerProcess::muteButtonRect();
     QTRY_VERIFY2_WITH_TIMEOUT(
         [&] {
             const QImage now = desktop::grab(window);

@@ -7,18 +7,38 @@
 
 namespace sonaveld::harness {
 
-QPoint TunerProcess::stringButton(int n)
+namespace {
+
+// The middle of `r` rounded down; QRect::center() lies one pixel further up and left.
+QPoint middle(const QRect& r)
+{
+    return r.topLeft() + QPoint(r.width() / 2, r.height() / 2);
+}
+
+} // namespace
+
+QRect TunerProcess::stringButtonRect(int n)
 {
     // sToolBar1 at (167, 3); buttons 64 x 60 from y = 2, in rows of two.
     const int column = (n - 1) % 2;
     const int row = (n - 1) / 2;
-    return {167 + column * 64 + 32, 3 + 2 + row * 60 + 30};
+    return {167 + column * 64, 3 + 2 + row * 60, 64, 60};
+}
+
+QRect TunerProcess::muteButtonRect()
+{
+    // sToolBar2 at (167, 195); one button 130 x 60 from y = 2.
+    return {167, 195 + 2, 130, 60};
+}
+
+QPoint TunerProcess::stringButton(int n)
+{
+    return middle(stringButtonRect(n));
 }
 
 QPoint TunerProcess::muteButton()
 {
-    // sToolBar2 at (167, 195); one button 130 x 60 from y = 2.
-    return {167 + 65, 195 + 2 + 30};
+    return middle(muteButtonRect());
 }
 
 QPoint TunerProcess::restingPlace()

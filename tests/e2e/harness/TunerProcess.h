@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QPoint>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 
 namespace sonaveld::harness {
@@ -14,8 +15,11 @@ class TunerProcess
 public:
     static constexpr const char* kTitle = "Guitar Sonaveld 1.0";
 
-    /// Where a user clicks, in the main window's client coordinates: the middle of string
-    /// button `n` (1..6, three rows of two on the string tool bar) and of the Mute button.
+    /// In the main window's client coordinates: string button `n` (1..6, three rows of two on
+    /// the string tool bar) and the Mute button.
+    static QRect stringButtonRect(int n);
+    static QRect muteButtonRect();
+    /// Where a user clicks them: their middle.
     static QPoint stringButton(int n);
     static QPoint muteButton();
     /// A spot that reacts to nothing (the guitar picture).
