@@ -7,6 +7,7 @@
 // Needs PULSE_SERVER with the null sink "tuner" (and DISPLAY for "click"): run it under
 // scripts/with-test-services.sh.
 
+#include "BenchLoop.h"
 #include "BenchStats.h"
 #include "Desktop.h"
 #include "MonitorRecorder.h"
@@ -19,9 +20,7 @@
 #include "TunerProcess.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QRandomGenerator>
-#include <QThread>
 
 #include <algorithm>
 #include <chrono>
@@ -39,29 +38,9 @@ constexpr qint64 kRate = 44100;
 // Samples that must follow the onset before it counts: long enough to tell ST3 from ST5.
 constexpr qint64 kConfirm = 1000;
 
-// Runs the event loop (for the sound service's hand-backs) until `done` or the deadline.
-template<typename Done>
-bool spinUntil(Done done, int timeoutMs)
-{
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        QThread::usleep(200);
-    }
-    return true;
-}
-
-void idle(int ms)
-{
-    spinUntil([] { return false; }, ms);
-}
-
-double msSince(Clock::time_point start, Clock::time_point end)
-{
-    return std::chrono::duration<double, std::milli>(end - start).count();
-}
+// The event loop runs for the sound service's hand-backs; between turns the bench sleeps this
+// long, so that it does not compete with the recorder and the server it measures.
+constexpr int kPauseUs = 200;
 
 // True when the samples before `at` are the end of `tone` itself: `at` is then one of its own
 // loop seams, not the start of a switch.
@@ -137,7 +116,7 @@ int main(int argc, char** argv)
         };
         desktop::click(window, TunerProcess::stringButton(5));
     }
-    idle(500);
+    bench::idle(500, kPauseUs);
 
     // The onsets are found by exact sample values: the sink must be at 100 %, with the real
     // tuner only once its start-up volume write has landed.
@@ -153,7 +132,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
-    if (!spinUntil([&] { return recorder.frames() >= kRate / 10; }, 5000)) {
+    if (!bench::spinUntil([&] { return recorder.frames() >= kRate / 10; }, 5000, kPauseUs)) {
         std::fprintf(stderr, "the monitor records nothing\n");
         return 1;
     }
@@ -167,10 +146,10 @@ int main(int argc, char** argv)
         const qint64 from = recorder.frames(); // the tone cannot be on the monitor before this
         const auto started = Clock::now();
         switcher.trigger(which);
-        triggerTimes.push_back(msSince(started, Clock::now()));
+        triggerTimes.push_back(bench::msBetween(started, Clock::now()));
 
         qint64 onset = -1;
-        const bool heard = spinUntil(
+        const bool heard = bench::spinUntil(
             [&] {
                 // Recorded from a little before the call, so that a seam of the tone that
                 // was already playing (a switch that did not happen) is seen as one.
@@ -184,16 +163,16 @@ int main(int argc, char** argv)
                     onset = first + at;
                 return at >= 0;
             },
-            2000);
+            2000, kPauseUs);
         Clock::time_point available;
         if (!heard || !recorder.availableAt(onset, &available)) {
             ++lost;
             continue;
         }
-        latencies.push_back(msSince(started, available));
+        latencies.push_back(bench::msBetween(started, available));
         // Let the tone play for a while; varying the wait spreads the switches over the sink's
         // blocks.
-        idle(150 + int(QRandomGenerator::global()->bounded(200)));
+        bench::idle(150 + int(QRandomGenerator::global()->bounded(200)), kPauseUs);
     }
     recorder.stop();
 

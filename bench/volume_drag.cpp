@@ -5,6 +5,8 @@
 // Run under scripts/with-test-services.sh (it needs the server; it changes the default sink's
 // volume). Usage: bench_volume_drag [runs] [step interval ms]
 
+#include "BenchLoop.h"
+#include "BenchStats.h"
 #include "PulseConnection.h"
 #include "PulseDeviceVolume.h"
 #include "SoundService.h"
@@ -12,7 +14,6 @@
 #include "Unit1.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QTimer>
@@ -29,23 +30,9 @@
 #include <vector>
 
 using namespace sonaveld;
-using Clock = std::chrono::steady_clock;
+using Clock = bench::Clock;
 
 namespace {
-
-double msBetween(Clock::time_point a, Clock::time_point b)
-{
-    return std::chrono::duration<double, std::milli>(b - a).count();
-}
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
 
 // A second client that watches the default sink: every volume the server reports, with the
 // moment the report arrived.
@@ -179,17 +166,9 @@ private:
     DeviceVolume& m_device;
 };
 
-bool waitFor(const std::function<bool()>& condition, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
+// The loop spins without sleeping: the heartbeat times its turns while the bench waits for the
+// server, and a sleep would show up there as a gap.
+constexpr int kPauseUs = 0;
 
 struct Run
 {
@@ -228,7 +207,7 @@ Run dragOnce(ThemedTrackBar* bar, CountingVolume& volume, SinkWatcher& watcher, 
     Clock::time_point lastBeat = Clock::now();
     QObject::connect(&heartbeat, &QTimer::timeout, [&] {
         const Clock::time_point now = Clock::now();
-        run.maxLoopGapMs = std::max(run.maxLoopGapMs, msBetween(lastBeat, now));
+        run.maxLoopGapMs = std::max(run.maxLoopGapMs, bench::msBetween(lastBeat, now));
         lastBeat = now;
     });
     QTimer stepper;
@@ -239,7 +218,7 @@ Run dragOnce(ThemedTrackBar* bar, CountingVolume& volume, SinkWatcher& watcher, 
         at.rx() += rightwards ? 1 : -1;
         sendMouse(bar, QEvent::MouseMove, at, Qt::LeftButton);
         const Clock::time_point after = Clock::now();
-        run.maxStepMs = std::max(run.maxStepMs, msBetween(before, after));
+        run.maxStepMs = std::max(run.maxStepMs, bench::msBetween(before, after));
         ++run.steps;
         if (at.x() == endX) {
             sendMouse(bar, QEvent::MouseButtonRelease, at, Qt::NoButton);
@@ -254,22 +233,22 @@ Run dragOnce(ThemedTrackBar* bar, CountingVolume& volume, SinkWatcher& watcher, 
     stepper.start(stepIntervalMs);
     loop.exec();
     const Clock::time_point lastChange = volume.lastNewWordAt;
-    run.dragMs = msBetween(start, lastChange);
+    run.dragMs = bench::msBetween(start, lastChange);
 
     // Until the server reports the final volume (bounded).
-    const bool reached = waitFor(
+    const bool reached = bench::spinUntil(
         [&] {
             const auto reports = watcher.reports();
             return !reports.empty() && reports.back().word == finalWord;
         },
-        5000);
+        5000, kPauseUs);
     heartbeat.stop();
     const auto reports = watcher.reports();
     run.guiWrites = volume.writes;
     run.serverChanges = int(reports.size());
     if (reached) {
-        run.finalLatencyMs = msBetween(lastChange, reports.back().at);
-        const double spanMs = msBetween(start, reports.back().at);
+        run.finalLatencyMs = bench::msBetween(lastChange, reports.back().at);
+        const double spanMs = bench::msBetween(start, reports.back().at);
         run.serverChangesPerSecond = spanMs > 0 ? run.serverChanges * 1000.0 / spanMs : 0;
     }
     if (bar->position() != finalPosition)
@@ -292,7 +271,7 @@ int main(int argc, char** argv)
         return 1;
     }
     SinkWatcher watcher;
-    if (!waitFor([&] { return watcher.ready(); }, 5000)) {
+    if (!bench::spinUntil([&] { return watcher.ready(); }, 5000, kPauseUs)) {
         std::fprintf(stderr, "could not watch the default sink\n");
         return 1;
     }
@@ -303,14 +282,13 @@ int main(int argc, char** argv)
     SilentSound sound;
     TForm1 form({sound, volume});
     form.show();
-    if (!waitFor([&] { return volume.answered; }, 5000)) {
+    if (!bench::spinUntil([&] { return volume.answered; }, 5000, kPauseUs)) {
         std::fprintf(stderr, "the window's volume read got no answer\n");
         return 1;
     }
-    waitFor([&] { return false; }, 200); // let the window settle
+    bench::idle(200, kPauseUs); // let the window settle
 
     std::vector<double> perSecond, maxStep, maxGap, latency, guiWrites, serverChanges, dragMs;
-    double worstStep = 0, worstGap = 0, worstLatency = 0;
     for (int i = 0; i < runs; ++i) {
         const Run run = dragOnce(form.sTrackBar1, volume, watcher, i % 2 == 0, stepIntervalMs);
         if (run.finalLatencyMs < 0) {
@@ -324,24 +302,24 @@ int main(int argc, char** argv)
         guiWrites.push_back(run.guiWrites);
         serverChanges.push_back(run.serverChanges);
         dragMs.push_back(run.dragMs);
-        worstStep = std::max(worstStep, run.maxStepMs);
-        worstGap = std::max(worstGap, run.maxLoopGapMs);
-        worstLatency = std::max(worstLatency, run.finalLatencyMs);
     }
 
     std::printf("volume drag: %d runs, one mouse step per %d ms, %s platform\n", runs,
                 stepIntervalMs, qPrintable(QGuiApplication::platformName()));
-    std::printf("  drag duration                     median %8.1f ms\n", median(dragMs));
-    std::printf("  volume writes by the window       median %8.0f per drag\n", median(guiWrites));
+    std::printf("  drag duration                     median %8.1f ms\n",
+                bench::median(dragMs));
+    std::printf("  volume writes by the window       median %8.0f per drag\n",
+                bench::median(guiWrites));
     std::printf("  volume changes the server reported median %7.0f per drag\n",
-                median(serverChanges));
-    std::printf("  changes reaching the server       median %8.0f per s\n", median(perSecond));
+                bench::median(serverChanges));
+    std::printf("  changes reaching the server       median %8.0f per s\n",
+                bench::median(perSecond));
     std::printf("  longest drag step (GUI thread)    median %8.2f ms, worst %.2f ms\n",
-                median(maxStep), worstStep);
+                bench::median(maxStep), bench::maximum(maxStep));
     std::printf("  longest event-loop gap            median %8.2f ms, worst %.2f ms\n",
-                median(maxGap), worstGap);
+                bench::median(maxGap), bench::maximum(maxGap));
     std::printf("  last change -> server reports it  median %8.2f ms, worst %.2f ms\n",
-                median(latency), worstLatency);
+                bench::median(latency), bench::maximum(latency));
     QProcess::execute(QStringLiteral("pactl"),
                       {QStringLiteral("set-sink-volume"), QStringLiteral("@DEFAULT_SINK@"),
                        QStringLiteral("100%")});
