@@ -11,11 +11,11 @@
 #include "PulseDeviceVolume.h"
 #include "SoundService.h"
 #include "ThemedTrackBar.h"
+#include "Tools.h"
 #include "Unit1.h"
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QTimer>
 
 #include <pulse/context.h>
@@ -166,6 +166,13 @@ private:
     DeviceVolume& m_device;
 };
 
+// Sets the volume of the server's default sink, bounded in time.
+bool setDefaultSinkVolume(const QString& volume)
+{
+    return harness::runTool(QStringLiteral("pactl"), {QStringLiteral("set-sink-volume"),
+                                                      QStringLiteral("@DEFAULT_SINK@"), volume});
+}
+
 // The loop spins without sleeping: the heartbeat times its turns while the bench waits for the
 // server, and a sleep would show up there as a gap.
 constexpr int kPauseUs = 0;
@@ -264,9 +271,7 @@ int main(int argc, char** argv)
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
     const int stepIntervalMs = argc > 2 ? std::max(0, std::atoi(argv[2])) : 2;
 
-    if (QProcess::execute(QStringLiteral("pactl"),
-                          {QStringLiteral("set-sink-volume"), QStringLiteral("@DEFAULT_SINK@"),
-                           QStringLiteral("0")}) != 0) {
+    if (!setDefaultSinkVolume(QStringLiteral("0"))) {
         std::fprintf(stderr, "no sound server: run under scripts/with-test-services.sh\n");
         return 1;
     }
@@ -320,8 +325,6 @@ int main(int argc, char** argv)
                 bench::median(maxGap), bench::maximum(maxGap));
     std::printf("  last change -> server reports it  median %8.2f ms, worst %.2f ms\n",
                 bench::median(latency), bench::maximum(latency));
-    QProcess::execute(QStringLiteral("pactl"),
-                      {QStringLiteral("set-sink-volume"), QStringLiteral("@DEFAULT_SINK@"),
-                       QStringLiteral("100%")});
+    setDefaultSinkVolume(QStringLiteral("100%"));
     return 0;
 }
