@@ -17,10 +17,8 @@
 #include "TunerProcess.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QThread>
 
 #include <unistd.h>
@@ -117,18 +115,6 @@ bool parkPointer()
                     QStringLiteral("5000")});
 }
 
-QString waitForWindow(qint64 pid, const QString& title)
-{
-    const QDeadlineTimer deadline(10000);
-    while (!deadline.hasExpired()) {
-        const QString window = desktop::findWindow(pid, title);
-        if (!window.isEmpty())
-            return window;
-        pause(20);
-    }
-    return {};
-}
-
 QString describe(const Stretch& s)
 {
     QStringList byThread;
@@ -168,21 +154,14 @@ int main(int argc, char** argv)
     for (int round = 1; round <= rounds; ++round) {
         std::printf("round %d\n", round);
         {
-            QProcess minimal;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-            minimal.setProcessEnvironment(env);
-            minimal.start(minimalPath, {});
-            if (!minimal.waitForStarted(5000) ||
-                waitForWindow(minimal.processId(), QStringLiteral("Minimal window")).isEmpty()) {
+            TunerProcess minimal(minimalPath, {}, QStringLiteral("Minimal window"));
+            if (!minimal.start() || minimal.waitForWindow(10000).isEmpty()) {
                 std::fprintf(stderr, "the minimal window did not come up\n");
                 return 1;
             }
             parkPointer();
             pause(settleMs);
-            record(QStringLiteral("minimal window, idle"), measure(minimal.processId(), seconds));
-            minimal.terminate();
-            minimal.waitForFinished(5000);
+            record(QStringLiteral("minimal window, idle"), measure(minimal.pid(), seconds));
         }
 
         TunerProcess tuner(tunerPath);

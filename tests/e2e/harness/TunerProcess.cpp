@@ -58,8 +58,9 @@ QPoint TunerProcess::aboutOkButton()
     return {184 + 44, 157 + 14};
 }
 
-TunerProcess::TunerProcess(const QString& executable, const QByteArray& pulseServer)
-    : m_executable(executable), m_pulseServer(pulseServer)
+TunerProcess::TunerProcess(const QString& executable, const QByteArray& pulseServer,
+                           const QString& title)
+    : m_executable(executable), m_pulseServer(pulseServer), m_title(title)
 {
 }
 
@@ -101,7 +102,7 @@ QString TunerProcess::waitForWindow(int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
     while (isRunning()) {
-        const QString window = desktop::findWindow(pid(), QString::fromLatin1(kTitle));
+        const QString window = desktop::findWindow(pid(), m_title);
         if (!window.isEmpty())
             return window;
         if (deadline.hasExpired())

@@ -8,8 +8,8 @@
 
 namespace sonaveld::harness {
 
-/// The real `sonaveld` executable running on the X server of DISPLAY, as a user starts it.
-/// Killed when this object goes.
+/// The real `sonaveld` executable running on the X server of DISPLAY, as a user starts it (or
+/// another program with a window, such as a benchmark's yardstick). Killed when this object goes.
 class TunerProcess
 {
 public:
@@ -29,8 +29,10 @@ public:
     static QPoint aboutOkButton();
     static constexpr const char* kAboutTitle = "About";
 
-    /// `pulseServer` as in PULSE_SERVER; empty keeps the environment's.
-    TunerProcess(const QString& executable, const QByteArray& pulseServer = {});
+    /// `pulseServer` as in PULSE_SERVER; empty keeps the environment's. `title` is the main
+    /// window's.
+    TunerProcess(const QString& executable, const QByteArray& pulseServer = {},
+                 const QString& title = QString::fromLatin1(kTitle));
     ~TunerProcess();
 
     TunerProcess(const TunerProcess&) = delete;
@@ -49,6 +51,7 @@ public:
 private:
     QString m_executable;
     QByteArray m_pulseServer;
+    QString m_title;
     QProcess m_process;
 };
 
