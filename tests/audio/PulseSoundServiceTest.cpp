@@ -6,10 +6,12 @@
 #include "PulseSoundService.h"
 #include "ResourceCatalog.h"
 #include "RiffWave.h"
+#include "SoundServer.h"
+#include "ToneMatch.h"
+#include "Tools.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTest>
 
 #include <memory>
@@ -18,21 +20,25 @@
 using sonaveld::PulseConnection;
 using sonaveld::PulseSoundService;
 using sonaveld::RiffWave;
+using sonaveld::harness::MonitorRecorder;
+using sonaveld::harness::firstSound;
+using sonaveld::harness::loopRun;
+using sonaveld::harness::runTool;
+namespace soundserver = sonaveld::harness::soundserver;
 
 namespace {
 
-constexpr int Rate = MonitorRecorder::Rate;
-constexpr int Channels = MonitorRecorder::Channels;
+constexpr int Rate = 44100; // the sink's and the recorder's
+// Recorded data arrives every 10 ms rather than in large lumps.
+constexpr int FragmentFrames = Rate / 100;
 constexpr int WaitMs = 15000;
 
 // A compiled-in tone and the 16-bit samples the sink must receive for it.
 struct Tone
 {
     QByteArrayView file;
-    QByteArrayView samples;
+    std::vector<qint16> played;
     qsizetype frames = 0;
-
-    qint16 heard(qsizetype i) const { return qint16((quint8(samples[i % frames]) - 128) * 256); }
 };
 
 Tone tone(const QString& name)
@@ -41,48 +47,21 @@ Tone tone(const QString& name)
     result.file = sonaveld::ResourceCatalog::find(u"WAVE", name);
     const std::optional<RiffWave> wave = RiffWave::read(result.file);
     // The tones are 8-bit mono at the sink's rate; a mono stream reaches both sink channels.
-    if (wave && wave->channels() == 1 && wave->bitsPerSample() == 8 && wave->sampleRate() == Rate) {
-        result.samples = wave->samples();
-        result.frames = wave->frameCount();
-    }
+    if (wave && wave->sampleRate() == Rate)
+        result.played = sonaveld::harness::toneAsPlayed(result.file);
+    result.frames = qsizetype(result.played.size());
     return result;
 }
 
+// The left channel of what the sink played. Where the right one differs, the recorder notes
+// it: a test that compares samples also checks there is no such frame, so that what holds for
+// the left channel holds for both.
 using Recording = std::vector<qint16>;
-
-qsizetype frameCount(const Recording& r) { return qsizetype(r.size() / Channels); }
-
-bool silentAt(const Recording& r, qsizetype frame)
-{
-    return r[size_t(frame * Channels)] == 0 && r[size_t(frame * Channels + 1)] == 0;
-}
-
-// First frame at or after `from` that is not silence, or -1.
-qsizetype firstSound(const Recording& r, qsizetype from = 0)
-{
-    for (qsizetype i = from; i < frameCount(r); ++i) {
-        if (!silentAt(r, i))
-            return i;
-    }
-    return -1;
-}
 
 qsizetype skipSilence(const Recording& r, qsizetype from)
 {
     const qsizetype sound = firstSound(r, from);
-    return sound < 0 ? frameCount(r) : sound;
-}
-
-// How many frames from `at` on are `t` looped from its first sample, on both channels.
-qsizetype matching(const Recording& r, qsizetype at, const Tone& t)
-{
-    qsizetype n = 0;
-    for (qsizetype i = at; i < frameCount(r); ++i, ++n) {
-        const qint16 want = t.heard(n);
-        if (r[size_t(i * Channels)] != want || r[size_t(i * Channels + 1)] != want)
-            break;
-    }
-    return n;
+    return sound < 0 ? qsizetype(r.size()) : sound;
 }
 
 // Waits until the recording holds a sound and at least `after` frames from its start on.
@@ -91,8 +70,8 @@ bool waitForSound(const MonitorRecorder& recorder, qsizetype after, Recording& r
     return QTest::qWaitFor(
         [&] {
             r = recorder.samples();
-            start = firstSound(r);
-            return start >= 0 && frameCount(r) - start >= after;
+            start = firstSound(r, 0);
+            return start >= 0 && qsizetype(r.size()) - start >= after;
         },
         WaitMs);
 }
@@ -105,23 +84,23 @@ bool waitForFrames(const MonitorRecorder& recorder, qsizetype frames)
 // Playback streams on the server: the player must leave none behind in silence.
 int playbackStreams()
 {
-    QProcess pactl;
-    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"),
-                                          QStringLiteral("sink-inputs")});
-    if (!pactl.waitForFinished(5000) || pactl.exitCode() != 0)
+    QByteArray list;
+    if (!runTool(QStringLiteral("pactl"),
+                 {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")},
+                 &list))
         return -1;
-    return int(pactl.readAllStandardOutput().count('\n'));
+    return int(list.count('\n'));
 }
 
 // Where the recording from `at` on stops being the looped tone `t`, and what came instead.
 QString describeMismatch(const Recording& r, qsizetype at, const Tone& t)
 {
-    const qsizetype matched = matching(r, at, t);
+    const qsizetype matched = loopRun(r, at, t.played);
     const qsizetype silence = skipSilence(r, at + matched) - (at + matched);
     return QStringLiteral("%1 of %2 frames are the tone (loop %3 broke at sample %4, then %5 "
                           "frames of silence)")
         .arg(matched)
-        .arg(frameCount(r) - at)
+        .arg(qsizetype(r.size()) - at)
         .arg(matched / t.frames)
         .arg(matched % t.frames)
         .arg(silence);
@@ -130,7 +109,7 @@ QString describeMismatch(const Recording& r, qsizetype at, const Tone& t)
 // Whether everything recorded from `at` on is the tone `t` looped from its first sample.
 bool isLoopedTone(const Recording& r, qsizetype at, const Tone& t)
 {
-    return matching(r, at, t) == frameCount(r) - at;
+    return loopRun(r, at, t.played) == qsizetype(r.size()) - at;
 }
 
 } // namespace
@@ -177,8 +156,9 @@ void PulseSoundServiceTest::cleanup()
 
 void PulseSoundServiceTest::loopsSampleExactly()
 {
-    MonitorRecorder recorder;
-    QVERIFY2(recorder.error().isEmpty(), qPrintable(recorder.error()));
+    MonitorRecorder recorder({}, FragmentFrames);
+    QString error;
+    QVERIFY2(recorder.start(&error), qPrintable(error));
     const Tone g = tone(QStringLiteral("st3"));
 
     m_sound->playLooping(g.file);
@@ -188,6 +168,7 @@ void PulseSoundServiceTest::loopsSampleExactly()
     qsizetype start = -1;
     QVERIFY2(waitForSound(recorder, g.frames * 5 / 2, heard, start), "the tone was not heard");
     QVERIFY2(isLoopedTone(heard, start, g), qPrintable(describeMismatch(heard, start, g)));
+    QCOMPARE(recorder.firstChannelMismatch(), qint64(-1)); // the right channel agrees
 }
 
 void PulseSoundServiceTest::newPlayStartsFromFirstSample_data()
@@ -204,8 +185,9 @@ void PulseSoundServiceTest::newPlayStartsFromFirstSample()
     QFETCH(QString, second);
     const Tone one = tone(first);
     const Tone two = tone(second);
-    MonitorRecorder recorder;
-    QVERIFY2(recorder.error().isEmpty(), qPrintable(recorder.error()));
+    MonitorRecorder recorder({}, FragmentFrames);
+    QString error;
+    QVERIFY2(recorder.start(&error), qPrintable(error));
 
     m_sound->playLooping(one.file);
     Recording heard;
@@ -220,12 +202,12 @@ void PulseSoundServiceTest::newPlayStartsFromFirstSample()
     // The recording must read: the first tone from its first sample on, maybe a little silence,
     // then the second tone from its first sample on, across a seam, to the end. Where exactly
     // the first stopped is found by trying each place it could have.
-    const qsizetype firstHeard = matching(heard, start, one);
+    const qsizetype firstHeard = loopRun(heard, start, one.played);
     QVERIFY2(firstHeard >= playedBefore, qPrintable(describeMismatch(heard, start, one)));
     qsizetype secondStart = -1;
     for (qsizetype end = start + firstHeard; end >= start + playedBefore && secondStart < 0; --end) {
         const qsizetype at = skipSilence(heard, end);
-        if (frameCount(heard) - at > two.frames && isLoopedTone(heard, at, two))
+        if (qsizetype(heard.size()) - at > two.frames && isLoopedTone(heard, at, two))
             secondStart = at;
     }
     QVERIFY2(secondStart >= 0, "the second tone was not heard from its first sample on, looping");
@@ -233,6 +215,7 @@ void PulseSoundServiceTest::newPlayStartsFromFirstSample()
     // also tells a restart of the same tone from its own next loop, which starts at sample 0 too.)
     QVERIFY2(secondStart - switchedAt < Rate / 2,
              qPrintable(QStringLiteral("the switch took %1 frames").arg(secondStart - switchedAt)));
+    QCOMPARE(recorder.firstChannelMismatch(), qint64(-1)); // the right channel agrees
 }
 
 void PulseSoundServiceTest::silences_data()
@@ -246,8 +229,9 @@ void PulseSoundServiceTest::silences()
 {
     QFETCH(bool, byStop);
     const Tone g = tone(QStringLiteral("st3"));
-    MonitorRecorder recorder;
-    QVERIFY2(recorder.error().isEmpty(), qPrintable(recorder.error()));
+    MonitorRecorder recorder({}, FragmentFrames);
+    QString error;
+    QVERIFY2(recorder.start(&error), qPrintable(error));
 
     m_sound->playLooping(g.file);
     Recording heard;
@@ -262,26 +246,27 @@ void PulseSoundServiceTest::silences()
     QVERIFY(waitForFrames(recorder, stoppedAt + Rate));
     heard = recorder.samples();
 
-    const qsizetype end = start + matching(heard, start, g);
+    const qsizetype end = start + loopRun(heard, start, g.played);
     QVERIFY2(firstSound(heard, end) < 0, "something other than silence followed the tone");
     QVERIFY2(end - stoppedAt < Rate / 2,
              qPrintable(QStringLiteral("silence came %1 frames late").arg(end - stoppedAt)));
+    QCOMPARE(recorder.firstChannelMismatch(), qint64(-1)); // the right channel agrees
     // Silence is no stream at all, not a stream of zeros.
     QVERIFY(QTest::qWaitFor([] { return playbackStreams() == 0; }, WaitMs));
 }
 
 void PulseSoundServiceTest::survivesSlowAndRestartedServer()
 {
-    const QString control = qEnvironmentVariable("SONAVELD_PULSE_CTL");
     const QString folder = qEnvironmentVariable("SONAVELD_PULSE_DIR");
-    QVERIFY2(!control.isEmpty() && !folder.isEmpty(),
+    QVERIFY2(!qEnvironmentVariableIsEmpty("SONAVELD_PULSE_CTL") && !folder.isEmpty(),
              "no server control: run under scripts/with-test-services.sh");
     const Tone e = tone(QStringLiteral("st1"));
     const Tone g = tone(QStringLiteral("st3"));
     const Tone a = tone(QStringLiteral("st5"));
     {
-        MonitorRecorder recorder;
-        QVERIFY2(recorder.error().isEmpty(), qPrintable(recorder.error()));
+        MonitorRecorder recorder({}, FragmentFrames);
+        QString error;
+        QVERIFY2(recorder.start(&error), qPrintable(error));
         m_sound->playLooping(g.file);
         Recording heard;
         qsizetype start = -1;
@@ -293,18 +278,18 @@ void PulseSoundServiceTest::survivesSlowAndRestartedServer()
     QFile pidFile(folder + QStringLiteral("/pulse.pid"));
     QVERIFY(pidFile.open(QIODevice::ReadOnly));
     const QString pid = QString::fromLatin1(pidFile.readAll().trimmed());
-    QCOMPARE(QProcess::execute(QStringLiteral("kill"), {QStringLiteral("-STOP"), pid}), 0);
+    QVERIFY(runTool(QStringLiteral("kill"), {QStringLiteral("-STOP"), pid}));
     QElapsedTimer clock;
     clock.start();
     m_sound->playLooping(a.file);
     m_sound->stop();
     m_sound->playLooping(e.file);
     const qint64 slowMs = clock.elapsed();
-    QCOMPARE(QProcess::execute(QStringLiteral("kill"), {QStringLiteral("-CONT"), pid}), 0);
+    QVERIFY(runTool(QStringLiteral("kill"), {QStringLiteral("-CONT"), pid}));
     QVERIFY2(slowMs < 1000, qPrintable(QStringLiteral("calls took %1 ms").arg(slowMs)));
 
     // No server at all: calls return at once and nothing breaks.
-    QCOMPARE(QProcess::execute(control, {QStringLiteral("stop"), folder}), 0);
+    QVERIFY(soundserver::control(QStringLiteral("stop"), folder));
     clock.restart();
     m_sound->playLooping(a.file);
     m_sound->stop();
@@ -313,9 +298,10 @@ void PulseSoundServiceTest::survivesSlowAndRestartedServer()
     QVERIFY2(absentMs < 1000, qPrintable(QStringLiteral("calls took %1 ms").arg(absentMs)));
 
     // The server is back: the next play connects again and is heard, from its first sample.
-    QCOMPARE(QProcess::execute(control, {QStringLiteral("start"), folder}), 0);
-    MonitorRecorder recorder;
-    QVERIFY2(recorder.error().isEmpty(), qPrintable(recorder.error()));
+    QVERIFY(soundserver::control(QStringLiteral("start"), folder));
+    MonitorRecorder recorder({}, FragmentFrames);
+    QString error;
+    QVERIFY2(recorder.start(&error), qPrintable(error));
     QVERIFY2(playbackStreams() == 0, "a play made while the server was away was carried out");
     m_sound->playLooping(g.file);
     Recording heard;
@@ -323,6 +309,7 @@ void PulseSoundServiceTest::survivesSlowAndRestartedServer()
     QVERIFY2(waitForSound(recorder, g.frames + Rate / 5, heard, start),
              "the tone was not heard after the restart");
     QVERIFY2(isLoopedTone(heard, start, g), qPrintable(describeMismatch(heard, start, g)));
+    QCOMPARE(recorder.firstChannelMismatch(), qint64(-1)); // the right channel agrees
 }
 
 QTEST_GUILESS_MAIN(PulseSoundServiceTest)
