@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the release preset and runs every benchmark (each bench/bench_* program) with a
+# Builds the benchmarks (release preset) and runs every one (each bench/bench_* program) with a
 # private sound server and X server. Results go to standard output; BENCHMARKS.md records them.
 # Usage: scripts/bench.sh [build folder]   (default: the release preset's, build/release)
 set -euo pipefail
@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 scripts/ensure-deps.sh test
 build=${1:-build/release}
 cmake --preset release -B "$build" >/dev/null
-cmake --build "$build"
+# Ninja's per-folder target: the benchmarks and the programs they start, not the test suite.
+cmake --build "$build" --target bench/all
 for b in "$build"/bench/bench_*; do
     [ -x "$b" ] || continue
     echo "== $(basename "$b")"
