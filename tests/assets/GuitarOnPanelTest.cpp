@@ -76,9 +76,9 @@ void GuitarOnPanelTest::mainWindowPicture()
 
     // Where the picture is clear the panel shows unchanged, and where it is opaque the guitar.
     const QImage shown = form.sPanel2->grab(form.Image1->geometry()).toImage();
-    QCOMPARE(shown.pixel(0, 0), form.sPanel2->grab(QRect(4, 1, 1, 1)).toImage().pixel(0, 0));
     form.Image1->hide();
     const QImage panelOnly = form.sPanel2->grab(form.Image1->geometry()).toImage();
+    QCOMPARE(shown.pixel(0, 0), panelOnly.pixel(0, 0)); // the picture's corner is clear
     int differing = 0;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
