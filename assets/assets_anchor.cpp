@@ -1,4 +1,7 @@
 // The assets library holds only compiled-in resources; this unit gives it a translation unit.
 namespace sonaveld::assets {
-int anchor() { return 0; }
+int anchor()
+{
+    return 0;
+}
 } // namespace sonaveld::assets

@@ -19,8 +19,7 @@ inline double msBetween(Clock::time_point start, Clock::time_point end)
 /// Runs the event loop until `done()` or `timeoutMs` has passed; false at the deadline.
 /// `pauseUs` is a sleep after each turn, which leaves the processor to the sound server and
 /// the recorder; 0 spins without sleeping, for a bench that times the event loop's own turns.
-template<typename Done>
-bool spinUntil(Done done, int timeoutMs, int pauseUs)
+template <typename Done> bool spinUntil(Done done, int timeoutMs, int pauseUs)
 {
     const QDeadlineTimer deadline(timeoutMs);
     while (!done()) {

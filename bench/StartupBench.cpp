@@ -122,7 +122,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::atoi(argv[1]) : 20;
-    const QString tuner = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(SONAVELD_EXECUTABLE);
+    const QString tuner =
+        argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(SONAVELD_EXECUTABLE);
     const QString minimal =
         argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral(MINIMAL_WINDOW_EXECUTABLE);
 
@@ -172,7 +173,8 @@ int main(int argc, char** argv)
     XCloseDisplay(display);
 
     std::printf("start-up, process start -> main window first painted (%d runs each, "
-                "interleaved)\n", runs);
+                "interleaved)\n",
+                runs);
     for (const Candidate& c : candidates) {
         std::printf("  %-24s median %.1f ms  (mapped %.1f ms)  min %.1f  max %.1f\n", c.name,
                     sonaveld::bench::median(c.painted), sonaveld::bench::median(c.mapped),

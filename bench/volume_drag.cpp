@@ -311,8 +311,7 @@ int main(int argc, char** argv)
 
     std::printf("volume drag: %d runs, one mouse step per %d ms, %s platform\n", runs,
                 stepIntervalMs, qPrintable(QGuiApplication::platformName()));
-    std::printf("  drag duration                     median %8.1f ms\n",
-                bench::median(dragMs));
+    std::printf("  drag duration                     median %8.1f ms\n", bench::median(dragMs));
     std::printf("  volume writes by the window       median %8.0f per drag\n",
                 bench::median(guiWrites));
     std::printf("  volume changes the server reported median %7.0f per drag\n",

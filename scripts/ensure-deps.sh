@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that are missing for building (and, with "test", for testing).
-# Usage: scripts/ensure-deps.sh [build|test]
+# Usage: scripts/ensure-deps.sh [build|test|fuzz]
 set -euo pipefail
 
 build_pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
             libpulse-dev zlib1g-dev fonts-liberation fonts-dejavu-core xdg-utils)
-test_pkgs=(pulseaudio pulseaudio-utils xvfb xdotool x11-utils imagemagick clang
-           libclang-rt-14-dev libxdamage-dev)
+test_pkgs=(pulseaudio pulseaudio-utils xvfb xdotool x11-utils imagemagick clang-format
+           libxdamage-dev)
+# Only fuzzing needs clang and its sanitizer runtime.
+fuzz_pkgs=(clang libclang-rt-14-dev)
 
 wanted=("${build_pkgs[@]}")
-if [ "${1:-build}" = test ]; then
-    wanted+=("${test_pkgs[@]}")
-fi
+case "${1:-build}" in
+    build) ;;
+    test) wanted+=("${test_pkgs[@]}") ;;
+    fuzz) wanted+=("${fuzz_pkgs[@]}") ;;
+    *) echo "usage: $0 [build|test|fuzz]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${wanted[@]}"; do
@@ -31,5 +36,6 @@ else
     exit 1
 fi
 "${as_root[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends \
+# sudo resets the environment, so the frontend setting goes through env on its far side.
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
     "${missing[@]}"

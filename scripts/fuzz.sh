@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-20}
 build=${2:-$root/build/fuzz}
 
-"$root/scripts/ensure-deps.sh" test
+"$root/scripts/ensure-deps.sh" fuzz
 cmake --preset fuzz -B "$build" >/dev/null
 cmake --build "$build" --target fuzz_png_reader fuzz_theme_reader fuzz_riff_wave sonaveld_tonegen
 

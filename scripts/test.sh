@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/ensure-deps.sh test
+scripts/check-format.sh
 cmake --preset release
 cmake --build --preset release
 scripts/with-test-services.sh ctest --preset release "$@"

@@ -170,8 +170,8 @@ void TForm1::sTrackBar1Change(QObject* Sender)
         sTrackBar2->setPosition(sTrackBar1->position());
     else if (sCheckBox1->isChecked())
         sTrackBar1->setPosition(sTrackBar2->position());
-    m_services.volume.write(volumeWord(quint16(sTrackBar1->position() * 100),
-                                       quint16(sTrackBar2->position() * 100)));
+    m_services.volume.write(
+        volumeWord(quint16(sTrackBar1->position() * 100), quint16(sTrackBar2->position() * 100)));
 }
 
 void TForm1::ToolButton2Click(QObject* Sender)

@@ -11,9 +11,7 @@
 namespace sonaveld {
 
 PulseConnection::PulseConnection(const char* name)
-    : m_name(name)
-    , m_guiReceiver(std::make_unique<QObject>())
-    , m_loop(pa_threaded_mainloop_new())
+    : m_name(name), m_guiReceiver(std::make_unique<QObject>()), m_loop(pa_threaded_mainloop_new())
 {
 }
 
@@ -51,7 +49,8 @@ void PulseConnection::submit(Request request)
     }
     Lock lock(*this);
     m_pending.push_back(std::move(request));
-    const pa_context_state_t state = m_context ? pa_context_get_state(m_context) : PA_CONTEXT_FAILED;
+    const pa_context_state_t state =
+        m_context ? pa_context_get_state(m_context) : PA_CONTEXT_FAILED;
     if (state == PA_CONTEXT_READY)
         runPending(m_context);
     else if (!PA_CONTEXT_IS_GOOD(state))

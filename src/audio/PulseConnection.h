@@ -77,10 +77,10 @@ private:
     void runPending(pa_context* context);
 
     const char* m_name;
-    std::unique_ptr<QObject> m_guiReceiver;   // lives on the GUI thread, target of postToGui()
-    pa_threaded_mainloop* m_loop;             // its thread starts with the first request
+    std::unique_ptr<QObject> m_guiReceiver; // lives on the GUI thread, target of postToGui()
+    pa_threaded_mainloop* m_loop;           // its thread starts with the first request
     std::once_flag m_started;
-    bool m_running = false;                   // the loop's thread runs; set once, in m_started
+    bool m_running = false; // the loop's thread runs; set once, in m_started
     // Guarded by the loop lock:
     pa_context* m_context = nullptr;
     std::vector<Request> m_pending;

@@ -104,7 +104,8 @@ struct PulseDeviceVolume::Writer
         if (state == PA_OPERATION_CANCELLED)
             cancel(*job->writer);
         else if (!job->handedOn)
-            sendNext(job->writer, job->context); // written, or no default sink (the word is dropped)
+            sendNext(job->writer,
+                     job->context); // written, or no default sink (the word is dropped)
         delete job;
     }
 

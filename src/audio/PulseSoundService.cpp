@@ -57,8 +57,7 @@ struct PulseSoundService::Player
         buffer.fragsize = uint32_t(-1);
         // ADJUST_LATENCY: tlength is the whole latency, the sink's own buffer included.
         if (pa_stream_connect_playback(stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr,
-                                       nullptr)
-            < 0)
+                                       nullptr) < 0)
             close();
     }
 
@@ -131,8 +130,7 @@ struct PulseSoundService::Player
 };
 
 PulseSoundService::PulseSoundService(PulseConnection& connection)
-    : m_connection(connection)
-    , m_player(std::make_shared<Player>())
+    : m_connection(connection), m_player(std::make_shared<Player>())
 {
 }
 

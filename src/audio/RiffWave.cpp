@@ -52,9 +52,9 @@ std::optional<RiffWave> RiffWave::read(QByteArrayView file)
     wave.m_sampleRate = int(qMin<quint32>(u32At(format, 4), 0x7fffffff));
     const quint16 blockAlign = u16At(format, 12);
     wave.m_bitsPerSample = u16At(format, 14);
-    if (u16At(format, 0) != PcmFormatTag || (wave.m_channels != 1 && wave.m_channels != 2)
-        || (wave.m_bitsPerSample != 8 && wave.m_bitsPerSample != 16) || wave.m_sampleRate == 0
-        || blockAlign != wave.bytesPerFrame())
+    if (u16At(format, 0) != PcmFormatTag || (wave.m_channels != 1 && wave.m_channels != 2) ||
+        (wave.m_bitsPerSample != 8 && wave.m_bitsPerSample != 16) || wave.m_sampleRate == 0 ||
+        blockAlign != wave.bytesPerFrame())
         return std::nullopt;
 
     wave.m_samples = data.first(data.size() - data.size() % wave.bytesPerFrame());

@@ -10,7 +10,9 @@ QImage forDrawing(const QImage& picture)
 QRgb blendOver(QRgb under, QRgb over)
 {
     const int a = qAlpha(over);
-    const auto mix = [a](int below, int above) { return (above * a + below * (255 - a) + 127) / 255; };
+    const auto mix = [a](int below, int above) {
+        return (above * a + below * (255 - a) + 127) / 255;
+    };
     return qRgb(mix(qRed(under), qRed(over)), mix(qGreen(under), qGreen(over)),
                 mix(qBlue(under), qBlue(over)));
 }

@@ -80,7 +80,8 @@ bool unfilter(unsigned char* data, quint32 height, size_t stride)
             for (size_t i = 0; i < stride; ++i) {
                 const int left = i >= kBytesPerPixel ? px[i - kBytesPerPixel] : 0;
                 const int up = previous ? previous[i] : 0;
-                const int upLeft = (previous && i >= kBytesPerPixel) ? previous[i - kBytesPerPixel] : 0;
+                const int upLeft =
+                    (previous && i >= kBytesPerPixel) ? previous[i - kBytesPerPixel] : 0;
                 px[i] = static_cast<unsigned char>(px[i] + paeth(left, up, upLeft));
             }
             break;
@@ -127,7 +128,8 @@ public:
             if (rc == Z_STREAM_END) {
                 m_finished = true;
                 if (m_stream.avail_in > 0)
-                    return QStringLiteral("image data continues after the end of the compressed stream");
+                    return QStringLiteral(
+                        "image data continues after the end of the compressed stream");
                 break;
             }
             if (rc == Z_BUF_ERROR && m_stream.avail_out == 0)
@@ -248,7 +250,8 @@ PngDecodeResult decodePng(QByteArrayView file)
     if (image.isNull())
         return failure(QStringLiteral("no memory for the picture"));
     for (quint32 y = 0; y < height; ++y)
-        std::memcpy(image.scanLine(int(y)), inflater->data() + size_t(y) * (stride + 1) + 1, stride);
+        std::memcpy(image.scanLine(int(y)), inflater->data() + size_t(y) * (stride + 1) + 1,
+                    stride);
     return {image, QString()};
 }
 

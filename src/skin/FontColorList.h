@@ -12,7 +12,7 @@ struct FontColors
 {
     enum Contour { Left = 0, Up = 1, Right = 2, Down = 3 };
 
-    qint64 text = 0;                          ///< colour value of the text
+    qint64 text = 0;                                ///< colour value of the text
     std::array<qint64, 4> contours{-1, -1, -1, -1}; ///< -1 (any negative): not drawn
 
     bool hasContour(Contour c) const { return contours[size_t(c)] >= 0; }

@@ -11,9 +11,9 @@ struct GradientGroup
 {
     quint32 startColor = 0; ///< colour values (red in the lowest byte)
     quint32 endColor = 0;
-    int share = 0;          ///< percent of the element's extent, 0..100
-    int direction = 0;      ///< only the first group's counts for the whole gradient
-    int unused = 0;         ///< stored, read by nothing
+    int share = 0;     ///< percent of the element's extent, 0..100
+    int direction = 0; ///< only the first group's counts for the whole gradient
+    int unused = 0;    ///< stored, read by nothing
 
     bool operator==(const GradientGroup&) const = default;
 };

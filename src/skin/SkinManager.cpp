@@ -13,8 +13,8 @@ QImage embeddedPicture(const QString& resource, const char* format)
     const qsizetype slash = resource.indexOf(u'/');
     if (slash <= 0)
         return {};
-    const QByteArrayView bytes =
-        ResourceCatalog::find(QStringView(resource).left(slash), QStringView(resource).mid(slash + 1));
+    const QByteArrayView bytes = ResourceCatalog::find(QStringView(resource).left(slash),
+                                                       QStringView(resource).mid(slash + 1));
     if (bytes.isEmpty())
         return {};
     return QImage::fromData(bytes, format);
@@ -66,7 +66,8 @@ void SkinManager::applySkin()
     m_skinName = m_skin->name;
     m_skinInfo = m_skin->version;
     // Prepared once here, never at painting time.
-    m_masterBitmap = embeddedPicture(m_skin->masterBitmap, "BMP").convertToFormat(QImage::Format_RGB888);
+    m_masterBitmap =
+        embeddedPicture(m_skin->masterBitmap, "BMP").convertToFormat(QImage::Format_RGB888);
     for (const PatternRecord& pattern : m_skin->patterns)
         if (!m_patternPictures.contains(pattern.image))
             m_patternPictures.insert(pattern.image, embeddedPicture(pattern.image, "JPG"));

@@ -75,11 +75,12 @@ PatternSource StoredSkin::pattern(QStringView section, QStringView property) con
         PatternSource source;
         explicit operator bool() const { return source.found(); }
     };
-    return followParents<Step>(section, [&](QStringView here) {
-               if (const PatternRecord* r = recordOf(patterns, here, property))
-                   return Step{{r, nullptr}};
-               return Step{{nullptr, recordOf(images, here, property)}};
-           })
+    return followParents<Step>(section,
+                               [&](QStringView here) {
+                                   if (const PatternRecord* r = recordOf(patterns, here, property))
+                                       return Step{{r, nullptr}};
+                                   return Step{{nullptr, recordOf(images, here, property)}};
+                               })
         .source;
 }
 

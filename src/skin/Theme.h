@@ -74,8 +74,8 @@ struct ImageRecord
 struct PatternRecord
 {
     QString sectionName;
-    QString image; ///< resource ("TYPE/NAME") of the picture
-    QString name;  ///< its file name
+    QString image;        ///< resource ("TYPE/NAME") of the picture
+    QString name;         ///< its file name
     QString propertyName; ///< PATTERN or HOTPATTERN
 };
 
@@ -98,7 +98,7 @@ struct StoredSkin
     int shadow1Offset = 0;
     int shadow1Blur = 0;
     int shadow1Transparency = 0;
-    QString masterBitmap; ///< resource ("TYPE/NAME") of the master bitmap
+    QString masterBitmap;            ///< resource ("TYPE/NAME") of the master bitmap
     QVector<SectionRecord> sections; ///< in stored order
     QVector<ImageRecord> images;
     QVector<PatternRecord> patterns;
@@ -116,8 +116,7 @@ struct StoredSkin
     PatternSource pattern(QStringView section, QStringView property) const;
 
 private:
-    template <typename Found>
-    Found followParents(QStringView section, const auto& findHere) const;
+    template <typename Found> Found followParents(QStringView section, const auto& findHere) const;
 };
 
 /// The skin manager's stored settings.

@@ -28,20 +28,23 @@ bool isFieldName(QStringView s)
 {
     if (s.isEmpty() || !isAsciiLetter(s.front()))
         return false;
-    return std::all_of(s.begin(), s.end(), [](QChar c) { return isAsciiLetter(c) || isAsciiDigit(c); });
+    return std::all_of(s.begin(), s.end(),
+                       [](QChar c) { return isAsciiLetter(c) || isAsciiDigit(c); });
 }
 
 /// "cb" and one or more letters, such as cbNone.
 bool isBevelName(QStringView s)
 {
-    return s.size() > 2 && s.startsWith(u"cb") && std::all_of(s.begin() + 2, s.end(), isAsciiLetter);
+    return s.size() > 2 && s.startsWith(u"cb") &&
+           std::all_of(s.begin() + 2, s.end(), isAsciiLetter);
 }
 
 /// One to four digits, optionally a point and one to four more, such as 4.5.
 bool isVersionNumber(QStringView s)
 {
     const auto isDigits = [](QStringView part) {
-        return !part.isEmpty() && part.size() <= 4 && std::all_of(part.begin(), part.end(), isAsciiDigit);
+        return !part.isEmpty() && part.size() <= 4 &&
+               std::all_of(part.begin(), part.end(), isAsciiDigit);
     };
     const qsizetype point = s.indexOf(u'.');
     if (point < 0)
@@ -191,8 +194,8 @@ private:
 };
 
 constexpr int kMaxPercent = 100;
-constexpr int kMaxCount = 1000;          // frames, milliseconds, iterations, offsets
-constexpr int kMaxCoordinate = 1 << 14;  // master-bitmap coordinates
+constexpr int kMaxCount = 1000;         // frames, milliseconds, iterations, offsets
+constexpr int kMaxCoordinate = 1 << 14; // master-bitmap coordinates
 
 SkinManagerSettings readManager(FieldReader& r)
 {
@@ -268,7 +271,8 @@ ImageRecord readImage(FieldReader& r, const Block& block, QString& error)
     i.borderWidth = r.integer(QStringLiteral("BorderWidth"), 0, kMaxCount);
     i.stretchMode = r.integer(QStringLiteral("StretchMode"), 0, 1);
     if (error.isEmpty() && (i.right < i.left || i.bottom < i.top))
-        error = QStringLiteral("line %1: the rectangle of [image] is turned inside out").arg(block.line);
+        error = QStringLiteral("line %1: the rectangle of [image] is turned inside out")
+                    .arg(block.line);
     return i;
 }
 
@@ -356,7 +360,9 @@ ThemeReadResult readTheme(QByteArrayView data)
         } else if (block.kind == u"skin") {
             theme.internalSkins.push_back(readSkin(r));
         } else if (theme.internalSkins.isEmpty()) {
-            error = QStringLiteral("line %1: [%2] comes before any [skin]").arg(block.line).arg(block.kind);
+            error = QStringLiteral("line %1: [%2] comes before any [skin]")
+                        .arg(block.line)
+                        .arg(block.kind);
             break;
         } else if (block.kind == u"section") {
             theme.internalSkins.last().sections.push_back(readSection(r));

@@ -13,7 +13,6 @@ using namespace sonaveld::testing;
 
 namespace {
 
-
 // One thing done to the window after start.
 struct Step
 {
@@ -118,8 +117,8 @@ void VolumeControlTest::startUp_data()
     // bar's own level pulls the right one.
     QTest::newRow("left at top, right at half")
         << volumeWord(65535, 32768) << 655 << 655
-        << QList<quint32>{volumeWord(32700, 32700), volumeWord(32700, 32700), volumeWord(65500, 65500),
-                          volumeWord(65500, 65500)};
+        << QList<quint32>{volumeWord(32700, 32700), volumeWord(32700, 32700),
+                          volumeWord(65500, 65500), volumeWord(65500, 65500)};
     QTest::newRow("both below 100") << volumeWord(99, 50) << 0 << 0 << QList<quint32>{};
     QTest::newRow("no device answer") << volumeWord(0, 0) << 0 << 0 << QList<quint32>{};
     QTest::newRow("both equal, rounded down")
@@ -131,10 +130,12 @@ void VolumeControlTest::startUp_data()
         << volumeWord(65535, 65535) << 655 << 655
         << QList<quint32>{volumeWord(65500, 65500), volumeWord(65500, 65500)};
     QTest::newRow("right below 100, left set")
-        << volumeWord(50000, 99) << 500 << 500 << QList<quint32>{volumeWord(50000, 50000), volumeWord(50000, 50000)};
+        << volumeWord(50000, 99) << 500 << 500
+        << QList<quint32>{volumeWord(50000, 50000), volumeWord(50000, 50000)};
     QTest::newRow("left below 100 silences both")
         << volumeWord(99, 40000) << 0 << 0
-        << QList<quint32>{volumeWord(40000, 40000), volumeWord(40000, 40000), volumeWord(0, 0), volumeWord(0, 0)};
+        << QList<quint32>{volumeWord(40000, 40000), volumeWord(40000, 40000), volumeWord(0, 0),
+                          volumeWord(0, 0)};
 }
 
 void VolumeControlTest::startUp()
@@ -170,18 +171,26 @@ void VolumeControlTest::userActions_data()
         << QList<quint32>{volumeWord(50000, 30000)} << 500 << 300;
     QTest::newRow("ticked again, left moves and sets both")
         << at500 << QList<Step>{synchronize(false), set(2, 300), synchronize(true), set(1, 510)}
-        << QList<quint32>{volumeWord(50000, 30000), volumeWord(51000, 51000), volumeWord(51000, 51000)} << 510 << 510;
+        << QList<quint32>{volumeWord(50000, 30000), volumeWord(51000, 51000),
+                          volumeWord(51000, 51000)}
+        << 510 << 510;
     QTest::newRow("ticked again, thumb press-and-release pulls the other bar")
         << at500 << QList<Step>{synchronize(false), set(2, 300), synchronize(true), pressRelease(2)}
-        << QList<quint32>{volumeWord(50000, 30000), volumeWord(30000, 30000), volumeWord(30000, 30000)} << 300 << 300;
+        << QList<quint32>{volumeWord(50000, 30000), volumeWord(30000, 30000),
+                          volumeWord(30000, 30000)}
+        << 300 << 300;
     QTest::newRow("ticked again, key on the left bar pulls the right")
         << at500
         << QList<Step>{synchronize(false), set(2, 300), synchronize(true), key(1, Qt::Key_Left)}
-        << QList<quint32>{volumeWord(50000, 30000), volumeWord(49900, 49900), volumeWord(49900, 49900)} << 499 << 499;
+        << QList<quint32>{volumeWord(50000, 30000), volumeWord(49900, 49900),
+                          volumeWord(49900, 49900)}
+        << 499 << 499;
     QTest::newRow("ticked again, channel click on the right bar")
         << at500
         << QList<Step>{synchronize(false), set(2, 300), synchronize(true), channelClick(2, 20)}
-        << QList<quint32>{volumeWord(50000, 30000), volumeWord(30200, 30200), volumeWord(30200, 30200)} << 302 << 302;
+        << QList<quint32>{volumeWord(50000, 30000), volumeWord(30200, 30200),
+                          volumeWord(30200, 30200)}
+        << 302 << 302;
     QTest::newRow("bars together, press-and-release writes once")
         << at500 << QList<Step>{pressRelease(1)} << QList<quint32>{at500} << 500 << 500;
     QTest::newRow("bars together, key that cannot move writes once")

@@ -6,8 +6,8 @@
 #include "PulseDeviceVolume.h"
 #include "RecordingServices.h"
 #include "SoundServer.h"
-#include "Tools.h"
 #include "ThemedTrackBar.h"
+#include "Tools.h"
 #include "Unit1.h"
 
 #include <QEventLoop>
@@ -23,7 +23,6 @@ using namespace sonaveld;
 namespace {
 
 constexpr int WaitMs = 5000;
-
 
 QString runPactl(const QStringList& arguments, bool* ok = nullptr)
 {
@@ -224,8 +223,8 @@ void VolumeOnServerTest::channelLayouts_data()
                           PulseDeviceVolume::sinkVolumeOf(65500)};
     QTest::newRow("no front positions: the first two channels")
         << QStringLiteral("channels=3 channel_map=aux0,aux1,aux2")
-        << QList<quint32>{11000, 22000, 33000} << volumeWord(11000, 22000) << volumeWord(40000, 20000)
-        << QList<quint32>{v40000, v20000, 33000};
+        << QList<quint32>{11000, 22000, 33000} << volumeWord(11000, 22000)
+        << volumeWord(40000, 20000) << QList<quint32>{v40000, v20000, 33000};
 }
 
 void VolumeOnServerTest::channelLayouts()
@@ -305,21 +304,24 @@ void VolumeOnServerTest::startUp_data()
     const auto raw = [](quint16 level) { return PulseDeviceVolume::sinkVolumeOf(level); };
     QTest::newRow("left at top, right at half")
         << 65535u << 32768u << 655
-        << QList<quint32>{volumeWord(32700, 32700), volumeWord(32700, 32700), volumeWord(65500, 65500),
-                          volumeWord(65500, 65500)}
+        << QList<quint32>{volumeWord(32700, 32700), volumeWord(32700, 32700),
+                          volumeWord(65500, 65500), volumeWord(65500, 65500)}
         << raw(65500) << raw(65500);
     QTest::newRow("both below 100: nothing written")
         << 99u << 50u << 0 << QList<quint32>{} << 99u << 50u;
     QTest::newRow("both equal: rounded down to a multiple of 100")
-        << 30099u << 30099u << 300 << QList<quint32>{volumeWord(30000, 30000), volumeWord(30000, 30000)}
-        << raw(30000) << raw(30000);
+        << 30099u << 30099u << 300
+        << QList<quint32>{volumeWord(30000, 30000), volumeWord(30000, 30000)} << raw(30000)
+        << raw(30000);
     QTest::newRow("louder than 100 %: 65500")
-        << 100000u << 80000u << 655 << QList<quint32>{volumeWord(65500, 65500), volumeWord(65500, 65500)}
-        << raw(65500) << raw(65500);
+        << 100000u << 80000u << 655
+        << QList<quint32>{volumeWord(65500, 65500), volumeWord(65500, 65500)} << raw(65500)
+        << raw(65500);
     QTest::newRow("left below 100 silences both")
         << 50u << raw(40000) << 0
-        << QList<quint32>{volumeWord(40000, 40000), volumeWord(40000, 40000), volumeWord(0, 0), volumeWord(0, 0)} << 0u
-        << 0u;
+        << QList<quint32>{volumeWord(40000, 40000), volumeWord(40000, 40000), volumeWord(0, 0),
+                          volumeWord(0, 0)}
+        << 0u << 0u;
 }
 
 void VolumeOnServerTest::startUp()
@@ -348,7 +350,7 @@ void VolumeOnServerTest::startUp()
     QTRY_COMPARE_WITH_TIMEOUT(finalVolumes(), std::pair(finalLeft, finalRight), WaitMs);
     QCOMPARE(readWord(device),
              std::optional<quint32>(volumeWord(PulseDeviceVolume::levelOf(finalLeft),
-                                         PulseDeviceVolume::levelOf(finalRight))));
+                                               PulseDeviceVolume::levelOf(finalRight))));
 }
 
 QTEST_MAIN(VolumeOnServerTest)

@@ -27,9 +27,11 @@ namespace {
 int worstBlendError(QWidget* panel, PictureBox* control, const QImage& straight, QString* where)
 {
     control->hide();
-    const QImage without = panel->grab(control->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage without =
+        panel->grab(control->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
     control->show();
-    const QImage with = panel->grab(control->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage with =
+        panel->grab(control->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
     int worst = 0;
     for (int y = 0; y < with.height(); ++y)
         for (int x = 0; x < with.width(); ++x) {
@@ -83,8 +85,8 @@ void GuitarOnPanelTest::mainWindowPicture()
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
             differing += shown.pixel(x, y) != panelOnly.pixel(x, y) ? 1 : 0;
-    QVERIFY(differing > 136 * 251 / 10);          // the guitar is there
-    QVERIFY(differing < 136 * 251 * 3 / 4);       // and no box around it
+    QVERIFY(differing > 136 * 251 / 10);    // the guitar is there
+    QVERIFY(differing < 136 * 251 * 3 / 4); // and no box around it
 }
 
 void GuitarOnPanelTest::aboutWindowPicture()

@@ -44,8 +44,8 @@ QList<Chunk> chunksOf(QByteArrayView png)
     QList<Chunk> chunks;
     for (qsizetype at = 8; at + 12 <= png.size();) {
         const quint32 length = be32(png, at);
-        chunks.push_back({png.sliced(at + 4, 4).toByteArray(), at + 8, length,
-                          be32(png, at + 8 + length)});
+        chunks.push_back(
+            {png.sliced(at + 4, 4).toByteArray(), at + 8, length, be32(png, at + 8 + length)});
         at += 12 + length;
     }
     return chunks;
@@ -83,12 +83,15 @@ void PictureFilesTest::pngStructure_data()
     // The pictures carry 0 in IEND's CRC field; the icons, which the desktop also reads with
     // libpng once installed, carry the true one.
     constexpr quint32 trueEndCrc = 0xae426082;
-    QTest::newRow("main guitar") << "PNG" << "GUITAR_MAIN" << QSize(136, 252) << 0u;
-    QTest::newRow("About guitar") << "PNG" << "GUITAR_ABOUT" << QSize(76, 140) << 0u;
-    QTest::newRow("glyph strip") << "PNG" << "GLYPHS" << QSize(160, 120) << 0u;
+    QTest::newRow("main guitar") << "PNG"
+                                 << "GUITAR_MAIN" << QSize(136, 252) << 0u;
+    QTest::newRow("About guitar") << "PNG"
+                                  << "GUITAR_ABOUT" << QSize(76, 140) << 0u;
+    QTest::newRow("glyph strip") << "PNG"
+                                 << "GLYPHS" << QSize(160, 120) << 0u;
     for (int side : {16, 32, 48, 256})
-        QTest::addRow("icon %d", side) << "MAINICON" << QString::number(side) << QSize(side, side)
-                                       << trueEndCrc;
+        QTest::addRow("icon %d", side)
+            << "MAINICON" << QString::number(side) << QSize(side, side) << trueEndCrc;
 }
 
 void PictureFilesTest::pngStructure()
@@ -140,8 +143,10 @@ void PictureFilesTest::guitarsHaveGradedAlpha()
             (a == 0 ? clear : a == 255 ? opaque : partial)++;
         }
     const int all = picture.width() * picture.height();
-    QVERIFY2(clear > all / 4 && opaque > all / 10 && partial > 50,
-             qPrintable(QStringLiteral("%1 clear, %2 opaque, %3 partial").arg(clear).arg(opaque).arg(partial)));
+    QVERIFY2(
+        clear > all / 4 && opaque > all / 10 && partial > 50,
+        qPrintable(
+            QStringLiteral("%1 clear, %2 opaque, %3 partial").arg(clear).arg(opaque).arg(partial)));
     // The corners are background.
     for (QPoint corner : {QPoint(0, 0), QPoint(picture.width() - 1, picture.height() - 1)})
         QCOMPARE(qAlpha(picture.pixel(corner)), 0);
@@ -190,9 +195,9 @@ void PictureFilesTest::masterBitmapHeader()
     QCOMPARE(qint32(le32(bmp, 18)), 390);
     QCOMPARE(qint32(le32(bmp, 22)), 166); // positive: bottom-up rows
     QCOMPARE(le16(bmp, 26), quint16(1));
-    QCOMPARE(le16(bmp, 28), quint16(8));  // bits per pixel
-    QCOMPARE(le32(bmp, 30), 0u);          // uncompressed
-    QCOMPARE(le32(bmp, 38), 2835u);       // pixels per metre
+    QCOMPARE(le16(bmp, 28), quint16(8)); // bits per pixel
+    QCOMPARE(le32(bmp, 30), 0u);         // uncompressed
+    QCOMPARE(le32(bmp, 38), 2835u);      // pixels per metre
     QCOMPARE(le32(bmp, 42), 2835u);
     const quint32 coloursUsed = le32(bmp, 46);
     QVERIFY(coloursUsed == 0 || coloursUsed == 256); // the palette has 256 entries
@@ -222,7 +227,8 @@ void PictureFilesTest::woodTextureIsBaselineWithoutSubsampling()
             QCOMPARE(quint8(jpg[at + 9]), quint8(1)); // version 1.2
             QCOMPARE(quint8(jpg[at + 10]), quint8(2));
         }
-        QVERIFY2(marker < 0xc1 || marker > 0xcf || marker == 0xc4 || marker == 0xc8 || marker == 0xcc,
+        QVERIFY2(marker < 0xc1 || marker > 0xcf || marker == 0xc4 || marker == 0xc8 ||
+                     marker == 0xcc,
                  "only a baseline frame");
         if (marker == 0xc0) {
             baseline = true;

@@ -66,8 +66,8 @@ void ToneFilesTest::layout()
     QCOMPARE(le32(f, 4), quint32(fileSize - 8));
     QCOMPARE(f.sliced(8, 8), QByteArrayView("WAVEfmt "));
     QCOMPARE(le32(f, 16), 16u);
-    QCOMPARE(le16(f, 20), 1);     // PCM
-    QCOMPARE(le16(f, 22), 1);     // mono
+    QCOMPARE(le16(f, 20), 1); // PCM
+    QCOMPARE(le16(f, 22), 1); // mono
     QCOMPARE(le32(f, 24), 44100u);
     QCOMPARE(le32(f, 28), 44100u);
     QCOMPARE(le16(f, 32), 1);

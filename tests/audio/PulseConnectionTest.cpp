@@ -29,7 +29,7 @@ void PulseConnectionTest::initTestCase()
 void PulseConnectionTest::runsRequestsInOrderAndAnswersOnTheGuiThread()
 {
     PulseConnection connection("sonaveld test");
-    QList<int> order;         // touched only on the GUI thread, by postToGui() work
+    QList<int> order; // touched only on the GUI thread, by postToGui() work
     QList<QThread*> threads;
     for (int i = 0; i < 3; ++i) { // the first ones wait for the connection, later ones may not
         connection.submit([&connection, &order, &threads, i](pa_context* context) {
@@ -42,7 +42,8 @@ void PulseConnectionTest::runsRequestsInOrderAndAnswersOnTheGuiThread()
     }
     QTRY_COMPARE_WITH_TIMEOUT(order.size(), 3, 10000);
     connection.submit([&connection, &order](pa_context* context) {
-        connection.postToGui([&order, ready = context != nullptr] { order.append(ready ? 3 : -1); });
+        connection.postToGui(
+            [&order, ready = context != nullptr] { order.append(ready ? 3 : -1); });
     });
     QTRY_COMPARE_WITH_TIMEOUT(order.size(), 4, 10000);
     QCOMPARE(order, QList<int>({0, 1, 2, 3}));

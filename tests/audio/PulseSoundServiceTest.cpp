@@ -1,9 +1,9 @@
 // The tone player against a real sound server: what reaches the test sink is recorded from its
 // monitor and compared sample by sample with the tone files.
 
+#include "PulseSoundService.h"
 #include "MonitorRecorder.h"
 #include "PulseConnection.h"
-#include "PulseSoundService.h"
 #include "ResourceCatalog.h"
 #include "RiffWave.h"
 #include "SoundServer.h"
@@ -20,9 +20,9 @@
 using sonaveld::PulseConnection;
 using sonaveld::PulseSoundService;
 using sonaveld::RiffWave;
-using sonaveld::harness::MonitorRecorder;
 using sonaveld::harness::firstSound;
 using sonaveld::harness::loopRun;
+using sonaveld::harness::MonitorRecorder;
 using sonaveld::harness::runTool;
 namespace soundserver = sonaveld::harness::soundserver;
 
@@ -175,8 +175,10 @@ void PulseSoundServiceTest::newPlayStartsFromFirstSample_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::newRow("A, then G replaces it") << "st5" << "st3";
-    QTest::newRow("E, then E again restarts") << "st1" << "st1";
+    QTest::newRow("A, then G replaces it") << "st5"
+                                           << "st3";
+    QTest::newRow("E, then E again restarts") << "st1"
+                                              << "st1";
 }
 
 void PulseSoundServiceTest::newPlayStartsFromFirstSample()
@@ -205,7 +207,8 @@ void PulseSoundServiceTest::newPlayStartsFromFirstSample()
     const qsizetype firstHeard = loopRun(heard, start, one.played);
     QVERIFY2(firstHeard >= playedBefore, qPrintable(describeMismatch(heard, start, one)));
     qsizetype secondStart = -1;
-    for (qsizetype end = start + firstHeard; end >= start + playedBefore && secondStart < 0; --end) {
+    for (qsizetype end = start + firstHeard; end >= start + playedBefore && secondStart < 0;
+         --end) {
         const qsizetype at = skipSilence(heard, end);
         if (qsizetype(heard.size()) - at > two.frames && isLoopedTone(heard, at, two))
             secondStart = at;

@@ -76,8 +76,7 @@ void TunerEndToEndTest::initTestCase()
     }
 }
 
-bool TunerEndToEndTest::recordUntil(const MonitorRecorder& recorder, qint64 frames,
-                                    int timeoutMs)
+bool TunerEndToEndTest::recordUntil(const MonitorRecorder& recorder, qint64 frames, int timeoutMs)
 {
     return QTest::qWaitFor([&] { return recorder.frames() >= frames; }, timeoutMs);
 }
@@ -99,9 +98,10 @@ void TunerEndToEndTest::startsSilentThenLoopsSwitchesAndMutes()
     TunerProcess tuner(m_executable);
     QVERIFY(tuner.start());
     const QString window = tuner.waitForWindow();
-    QVERIFY2(!window.isEmpty(),
-             qPrintable(QStringLiteral("the main window did not appear; the tuner %1")
-                            .arg(tuner.state())));
+    QVERIFY2(
+        !window.isEmpty(),
+        qPrintable(
+            QStringLiteral("the main window did not appear; the tuner %1").arg(tuner.state())));
 
     QVERIFY(soundserver::restoreFullVolumeAfterStart(server, 3000));
 

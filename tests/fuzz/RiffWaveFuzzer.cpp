@@ -14,10 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!wave)
         return 0;
     const QByteArrayView samples = wave->samples();
-    if ((wave->channels() != 1 && wave->channels() != 2)
-        || (wave->bitsPerSample() != 8 && wave->bitsPerSample() != 16) || wave->sampleRate() <= 0
-        || wave->frameCount() <= 0 || samples.size() != wave->frameCount() * wave->bytesPerFrame()
-        || samples.data() < file.data() || samples.data() + samples.size() > file.data() + size)
+    if ((wave->channels() != 1 && wave->channels() != 2) ||
+        (wave->bitsPerSample() != 8 && wave->bitsPerSample() != 16) || wave->sampleRate() <= 0 ||
+        wave->frameCount() <= 0 || samples.size() != wave->frameCount() * wave->bytesPerFrame() ||
+        samples.data() < file.data() || samples.data() + samples.size() > file.data() + size)
         std::abort();
     // Touch every sample byte, as the player does: the sanitizer sees any read outside.
     unsigned sum = 0;

@@ -46,9 +46,9 @@ void BlendingTest::paintedPictureBlendsStraightSourceOver()
     for (int y = 0; y < 70; ++y)
         for (int x = 0; x < 70; ++x) {
             const bool covered = x >= 3 && x < 67 && y >= 2 && y < 66;
-            const QRgb expected = covered ? blendOver(under.pixel(x, y),
-                                                      decoded.image.pixel(x - 3, y - 2))
-                                          : under.pixel(x, y);
+            const QRgb expected =
+                covered ? blendOver(under.pixel(x, y), decoded.image.pixel(x - 3, y - 2))
+                        : under.pixel(x, y);
             const QRgb got = canvas.pixel(x, y);
             QCOMPARE(qAlpha(got), 255);
             worst = std::max({worst, std::abs(qRed(got) - qRed(expected)),
@@ -57,7 +57,7 @@ void BlendingTest::paintedPictureBlendsStraightSourceOver()
         }
     // Premultiplied arithmetic rounds once more than the straight formula.
     QVERIFY2(worst <= 1, qPrintable(QString::number(worst)));
-    QCOMPARE(canvas.pixel(3, 2), under.pixel(3, 2)); // alpha 0
+    QCOMPARE(canvas.pixel(3, 2), under.pixel(3, 2));                                 // alpha 0
     QCOMPARE(canvas.pixel(3 + 63, 2 + 3), decoded.image.pixel(63, 3) | 0xff000000u); // alpha 255
 }
 

@@ -45,7 +45,11 @@ inline QByteArray header(quint32 w, quint32 h, int depth = 8, int colourType = 6
     QByteArray d;
     put32(d, w);
     put32(d, h);
-    d.append(char(depth)).append(char(colourType)).append('\0').append('\0').append(char(interlace));
+    d.append(char(depth))
+        .append(char(colourType))
+        .append('\0')
+        .append('\0')
+        .append(char(interlace));
     return chunk("IHDR", d);
 }
 
@@ -70,7 +74,11 @@ inline QByteArray filteredRows(const QImage& rgba, const QList<int>& filters)
             const int a = i >= 4 ? row[i - 4] : 0;
             const int b = up ? up[i] : 0;
             const int c = (up && i >= 4) ? up[i - 4] : 0;
-            const int predictor = f == 1 ? a : f == 2 ? b : f == 3 ? (a + b) / 2 : f == 4 ? paeth(a, b, c) : 0;
+            const int predictor = f == 1   ? a
+                                  : f == 2 ? b
+                                  : f == 3 ? (a + b) / 2
+                                  : f == 4 ? paeth(a, b, c)
+                                           : 0;
             out.append(char(row[i] - predictor));
         }
     }
@@ -103,7 +111,8 @@ inline QByteArray end(quint32 crc = 0)
 }
 
 /// A whole file: signature, IHDR, the picture's data in IDATs of `piece` bytes, IEND (CRC 0).
-inline QByteArray file(const QImage& rgba, const QList<int>& filters = {0}, qsizetype piece = 1 << 20)
+inline QByteArray file(const QImage& rgba, const QList<int>& filters = {0},
+                       qsizetype piece = 1 << 20)
 {
     return signature() + header(quint32(rgba.width()), quint32(rgba.height())) +
            dataChunks(deflate(filteredRows(rgba, filters)), piece) + end();

@@ -1,8 +1,8 @@
 // Our PNG reader: decodes what our pictures use, accepts their zero IEND CRC, and refuses
 // everything else with a message instead of a picture.
 
-#include "PngFixture.h"
 #include "PngReader.h"
+#include "PngFixture.h"
 
 #include <QBuffer>
 #include <QTest>
@@ -78,8 +78,8 @@ void PngReaderTest::acceptsWhatItDoesNotRead_data()
     QTest::newRow("IEND with any CRC") << body + fx::end(0xdeadbeef);
     QTest::newRow("ancillary chunk with a bad CRC, skipped unread")
         << QByteArray(body).insert(33, fx::chunk("tEXt", "Comment\0x", 1)) + fx::end();
-    QTest::newRow("suggested palette") << QByteArray(body).insert(33, fx::chunk("PLTE", "abc")) +
-                                              fx::end();
+    QTest::newRow("suggested palette")
+        << QByteArray(body).insert(33, fx::chunk("PLTE", "abc")) + fx::end();
     QTest::newRow("bytes after IEND") << body + fx::end() + "trailing";
 }
 
@@ -112,34 +112,38 @@ void PngReaderTest::refuses_data()
     QTest::newRow("IHDR CRC wrong") << badHeaderCrc << "CRC mismatch in chunk IHDR";
     QTest::newRow("no signature") << QByteArray("GIF89a") << "signature";
     QTest::newRow("empty") << QByteArray() << "signature";
-    QTest::newRow("RGB without alpha") << sig + fx::header(7, 6, 8, 2) + idat + fx::end()
-                                       << "colour type 2";
+    QTest::newRow("RGB without alpha")
+        << sig + fx::header(7, 6, 8, 2) + idat + fx::end() << "colour type 2";
     QTest::newRow("palette") << sig + fx::header(7, 6, 8, 3) + idat + fx::end() << "colour type 3";
     QTest::newRow("16 bits") << sig + fx::header(7, 6, 16, 6) + idat + fx::end() << "bit depth 16";
-    QTest::newRow("interlaced") << sig + fx::header(7, 6, 8, 6, 1) + idat + fx::end() << "interlaced";
+    QTest::newRow("interlaced") << sig + fx::header(7, 6, 8, 6, 1) + idat + fx::end()
+                                << "interlaced";
     QTest::newRow("zero width") << sig + fx::header(0, 6) + idat + fx::end() << "no pixels";
     QTest::newRow("absurd size") << sig + fx::header(0x7fffffff, 0x7fffffff) + idat + fx::end()
                                  << "too large";
-    QTest::newRow("too many pixels") << sig + fx::header(8000, 8000) + idat + fx::end() << "too large";
+    QTest::newRow("too many pixels")
+        << sig + fx::header(8000, 8000) + idat + fx::end() << "too large";
     QTest::newRow("IDAT before IHDR") << sig + idat + ihdr + fx::end() << "first chunk is not IHDR";
     QTest::newRow("no image data") << sig + ihdr + fx::end() << "no image data";
     QTest::newRow("too little data")
         << sig + ihdr + fx::chunk("IDAT", fx::deflate(rows.left(rows.size() - 1))) + fx::end()
         << "shorter";
-    QTest::newRow("too much data") << sig + ihdr + fx::chunk("IDAT", fx::deflate(rows + "x")) + fx::end()
-                                   << "more than";
-    QTest::newRow("data after the stream") << sig + ihdr + idat + fx::chunk("IDAT", "zz") + fx::end()
-                                           << "after the end";
-    QTest::newRow("damaged stream") << sig + ihdr + fx::chunk("IDAT", "\x78\x9c\xff\xff\xff") + fx::end()
-                                    << "damaged";
-    QTest::newRow("IDATs apart") << sig + ihdr + fx::chunk("IDAT", data.left(5)) + fx::chunk("tEXt", "a") +
-                                        fx::chunk("IDAT", data.mid(5)) + fx::end()
+    QTest::newRow("too much data")
+        << sig + ihdr + fx::chunk("IDAT", fx::deflate(rows + "x")) + fx::end() << "more than";
+    QTest::newRow("data after the stream")
+        << sig + ihdr + idat + fx::chunk("IDAT", "zz") + fx::end() << "after the end";
+    QTest::newRow("damaged stream")
+        << sig + ihdr + fx::chunk("IDAT", "\x78\x9c\xff\xff\xff") + fx::end() << "damaged";
+    QTest::newRow("IDATs apart") << sig + ihdr + fx::chunk("IDAT", data.left(5)) +
+                                        fx::chunk("tEXt", "a") + fx::chunk("IDAT", data.mid(5)) +
+                                        fx::end()
                                  << "not consecutive";
     QTest::newRow("unknown filter")
-        << sig + ihdr + fx::chunk("IDAT", fx::deflate(QByteArray(rows).replace(0, 1, "\x05"))) + fx::end()
+        << sig + ihdr + fx::chunk("IDAT", fx::deflate(QByteArray(rows).replace(0, 1, "\x05"))) +
+               fx::end()
         << "unknown filter";
-    QTest::newRow("unknown critical chunk") << sig + ihdr + fx::chunk("QUUX", "x") + idat + fx::end()
-                                            << "unknown critical chunk QUUX";
+    QTest::newRow("unknown critical chunk")
+        << sig + ihdr + fx::chunk("QUUX", "x") + idat + fx::end() << "unknown critical chunk QUUX";
     QTest::newRow("no IEND") << sig + ihdr + idat << "ends before its IEND";
     QTest::newRow("chunk longer than the file") << sig + ihdr + idat.left(40) << "longer than";
 }

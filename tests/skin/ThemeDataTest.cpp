@@ -73,7 +73,7 @@ void ThemeDataTest::usedSections_data()
     QTest::addColumn<quint32>("color");
     QTest::addColumn<QList<int>>("normal"); // Transparency, GradientPercent, ImagePercent
     QTest::addColumn<quint32>("hotColor");
-    QTest::addColumn<QList<int>>("hot");    // the same, hot
+    QTest::addColumn<QList<int>>("hot"); // the same, hot
     QTest::addColumn<QString>("fontColor");
     QTest::addColumn<QString>("hotFontColor");
     QTest::addColumn<QString>("gradient");
@@ -88,17 +88,20 @@ void ThemeDataTest::usedSections_data()
     QTest::newRow("GLOBALINFO") << "GLOBALINFO" << 5735325u << L{0, 0, 0} << kWhite << L{0, 0, 0}
                                 << "0 12249087 -1 -1 -1" << kBlackText << kNoGradient << kNoGradient
                                 << false << 5 << none << false;
-    QTest::newRow("FORM") << "FORM" << kWhite << L{0, 0, 100} << kWhite << L{0, 0, 100} << kBlackText
-                          << kBlackText << kNoGradient << kNoGradient << false << 5 << none << true;
-    QTest::newRow("FORMTITLE")
-        << "FORMTITLE" << kWhite << L{0, 50, 50} << kWhite << L{0, 50, 50}
-        << "1863566 -1 -1 13562621 13562621" << "15925247 5419 5419 -1 -1"
-        << "15985380;14678001;23;0;0;14678001;824997;63;0;0;824997;896972;13;0;0;896972;896972;0;0;0"
-        << "5160;204588;25;0;0;204588;2124435;74;0;0;2124435;2124435;0;0;0" << false << 5 << none
-        << false;
-    QTest::newRow("PANEL") << "PANEL" << kWhite << L{0, 50, 50} << kWhite << L{0, 0, 0} << kBlackText
-                           << kBlackText << "9817827;1917539;99;0;0;1917539;1917539;0;0;0"
-                           << kNoGradient << false << 5 << none << false;
+    QTest::newRow("FORM") << "FORM" << kWhite << L{0, 0, 100} << kWhite << L{0, 0, 100}
+                          << kBlackText << kBlackText << kNoGradient << kNoGradient << false << 5
+                          << none << true;
+    QTest::newRow("FORMTITLE") << "FORMTITLE" << kWhite << L{0, 50, 50} << kWhite << L{0, 50, 50}
+                               << "1863566 -1 -1 13562621 13562621"
+                               << "15925247 5419 5419 -1 -1"
+                               << "15985380;14678001;23;0;0;14678001;824997;63;0;0;824997;896972;"
+                                  "13;0;0;896972;896972;0;0;0"
+                               << "5160;204588;25;0;0;204588;2124435;74;0;0;2124435;2124435;0;0;0"
+                               << false << 5 << none << false;
+    QTest::newRow("PANEL") << "PANEL" << kWhite << L{0, 50, 50} << kWhite << L{0, 0, 0}
+                           << kBlackText << kBlackText
+                           << "9817827;1917539;99;0;0;1917539;1917539;0;0;0" << kNoGradient << false
+                           << 5 << none << false;
     QTest::newRow("PANEL_LOW") << "PANEL_LOW" << kWhite << L{100, 0, 0} << kWhite << L{100, 0, 0}
                                << kBlackText << kBlackText << kNoGradient << kNoGradient << false
                                << 5 << none << false;
@@ -109,11 +112,11 @@ void ThemeDataTest::usedSections_data()
            "2251387;0;0;0"
         << true << 5 << none << false;
     QTest::newRow("GROUPBOX") << "GROUPBOX" << kWhite << L{100, 0, 0} << kWhite << L{0, 0, 0}
-                              << kBlackText << kBlackText << kNoGradient << kNoGradient << false << 5
-                              << none << false;
+                              << kBlackText << kBlackText << kNoGradient << kNoGradient << false
+                              << 5 << none << false;
     QTest::newRow("CHECKBOX") << "CHECKBOX" << kWhite << L{100, 0, 0} << kWhite << L{100, 0, 0}
-                              << kBlackText << kBlackText << kNoGradient << kNoGradient << false << 5
-                              << none << false;
+                              << kBlackText << kBlackText << kNoGradient << kNoGradient << false
+                              << 5 << none << false;
     QTest::newRow("TRACKBAR") << "TRACKBAR" << kWhite << L{100, 0, 0} << kWhite << L{100, 0, 0}
                               << kBlackText << kBlackText << kNoGradient << kNoGradient << true << 5
                               << none << false;
@@ -128,9 +131,10 @@ void ThemeDataTest::usedSections_data()
                               << "12966637;3828116;99;0;0;3828116;3828116;0;0;0" << kNoGradient
                               << false << 5 << none << false;
     QTest::newRow("MENUITEM") << "MENUITEM" << kWhite << L{100, 0, 0} << kWhite << L{0, 100, 0}
-                              << "9276 -1 -1 -1 -1" << "16777215 -1 -1 16512 16512" << kNoGradient
-                              << "1332088;8503264;99;0;0;8503264;8503264;0;0;0" << false << 5 << none
-                              << false;
+                              << "9276 -1 -1 -1 -1"
+                              << "16777215 -1 -1 16512 16512" << kNoGradient
+                              << "1332088;8503264;99;0;0;8503264;8503264;0;0;0" << false << 5
+                              << none << false;
 }
 
 void ThemeDataTest::usedSections()
@@ -184,10 +188,11 @@ void ThemeDataTest::closingRecordIsUnnamedAndEmpty()
     QVERIFY(last.sectionName.isEmpty());
     QVERIFY(last.parentClass.isEmpty() && last.fontColor.isEmpty() && last.hotFontColor.isEmpty());
     QVERIFY(last.gradientData.isEmpty() && last.hotGradientData.isEmpty());
-    const QList<int> numbers{last.shadowBlur, last.shadowOffset, last.shadowTransparency,
-                             last.transparency, last.gradientPercent, last.imagePercent,
-                             last.fadingIntervalIn, last.fadingIntervalOut, last.fadingIterations,
-                             last.hotTransparency, last.hotGradientPercent, last.hotImagePercent};
+    const QList<int> numbers{
+        last.shadowBlur,       last.shadowOffset,       last.shadowTransparency,
+        last.transparency,     last.gradientPercent,    last.imagePercent,
+        last.fadingIntervalIn, last.fadingIntervalOut,  last.fadingIterations,
+        last.hotTransparency,  last.hotGradientPercent, last.hotImagePercent};
     QCOMPARE(numbers, QList<int>(numbers.size(), 0));
     const QList<quint32> colours{last.color, last.shadowColor, last.hotColor, last.borderColor1,
                                  last.borderColor2};
@@ -207,9 +212,9 @@ void ThemeDataTest::masterBitmapRegions_data()
 
     const auto row = [](const char* sec, const char* prop, int l, int t, int r, int b, int frames,
                         QSize frame, int mask, int border) {
-        QTest::addRow("%s %s", sec, prop) << QString::fromLatin1(sec) << QString::fromLatin1(prop)
-                                          << QRect(QPoint(l, t), QPoint(r - 1, b - 1)) << frames
-                                          << frame << mask << border;
+        QTest::addRow("%s %s", sec, prop)
+            << QString::fromLatin1(sec) << QString::fromLatin1(prop)
+            << QRect(QPoint(l, t), QPoint(r - 1, b - 1)) << frames << frame << mask << border;
     };
     row("FORM", "BORDERSMASK", 0, 16, 45, 61, 1, {45, 45}, 0, 4);
     row("FORM", "PATTERN", 3, 19, 42, 57, 1, {39, 19}, 1, 0);

@@ -1,9 +1,9 @@
 // Malformed theme data are refused with a message that names the problem, and a manager given
 // such data keeps no skin (the windows keep their standard look).
 
+#include "ThemeReader.h"
 #include "ResourceCatalog.h"
 #include "SkinManager.h"
-#include "ThemeReader.h"
 
 #include <QTest>
 
@@ -35,45 +35,46 @@ void ThemeReaderTest::refusesMalformedData_data()
     QTest::addColumn<QByteArray>("to");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("missing field") << QByteArray("ShadowBlur = 6\n") << QByteArray("\n")
-                                   << "lacks the field \"ShadowBlur\"";
-    QTest::newRow("unknown field") << QByteArray("ShowFocus = False\n")
-                                   << QByteArray("ShowFocus = False\nGlow = 1\n")
-                                   << "unknown field \"Glow\"";
-    QTest::newRow("field given twice") << QByteArray("Transparency = 0\n")
-                                       << QByteArray("Transparency = 0\nTransparency = 0\n")
-                                       << "given twice";
-    QTest::newRow("share above 100") << QByteArray("ImagePercent = 60") << QByteArray("ImagePercent = 160")
-                                     << "\"ImagePercent\" must be an integer from 0 to 100";
-    QTest::newRow("colour out of range") << QByteArray("Color = 5735325")
-                                         << QByteArray("Color = 16777216") << "must be a colour";
+    QTest::newRow("missing field")
+        << QByteArray("ShadowBlur = 6\n") << QByteArray("\n") << "lacks the field \"ShadowBlur\"";
+    QTest::newRow("unknown field")
+        << QByteArray("ShowFocus = False\n") << QByteArray("ShowFocus = False\nGlow = 1\n")
+        << "unknown field \"Glow\"";
+    QTest::newRow("field given twice")
+        << QByteArray("Transparency = 0\n") << QByteArray("Transparency = 0\nTransparency = 0\n")
+        << "given twice";
+    QTest::newRow("share above 100")
+        << QByteArray("ImagePercent = 60") << QByteArray("ImagePercent = 160")
+        << "\"ImagePercent\" must be an integer from 0 to 100";
+    QTest::newRow("colour out of range")
+        << QByteArray("Color = 5735325") << QByteArray("Color = 16777216") << "must be a colour";
     QTest::newRow("flag misspelt") << QByteArray("ReservedBoolean = True")
                                    << QByteArray("ReservedBoolean = yes") << "True or False";
     QTest::newRow("unquoted text") << QByteArray("SectionName = \"PANEL\"")
                                    << QByteArray("SectionName = PANEL") << "text in double quotes";
-    QTest::newRow("unknown block") << QByteArray("[pattern]") << QByteArray("[patterns]")
-                                   << "unknown block [patterns]";
-    QTest::newRow("line without =") << QByteArray("Left = 0\n") << QByteArray("Left 0\n")
-                                    << "expected \"Key = value\"";
+    QTest::newRow("unknown block")
+        << QByteArray("[pattern]") << QByteArray("[patterns]") << "unknown block [patterns]";
+    QTest::newRow("line without =")
+        << QByteArray("Left = 0\n") << QByteArray("Left 0\n") << "expected \"Key = value\"";
     QTest::newRow("negative coordinate") << QByteArray("Right = 45\n") << QByteArray("Right = -1\n")
                                          << "\"Right\" must be an integer";
-    QTest::newRow("inside-out rectangle") << QByteArray("Left = 0\nTop = 16\nRight = 45")
-                                          << QByteArray("Left = 50\nTop = 16\nRight = 45")
-                                          << "turned inside out";
-    QTest::newRow("section before any skin") << QByteArray("[skin]") << QByteArray("[section]")
-                                             << "before any [skin]";
-    QTest::newRow("manager not first") << QByteArray("[manager]") << QByteArray("[skin]")
-                                       << "must begin with a [manager] block";
-    QTest::newRow("field name with a symbol") << QByteArray("Left = 0\n") << QByteArray("Le-ft = 0\n")
-                                              << "\"Le-ft\" is not a field name";
-    QTest::newRow("bevel not a name") << QByteArray("Bevel = cbNone") << QByteArray("Bevel = cb")
-                                      << "a bevel name";
-    QTest::newRow("bevel with a digit") << QByteArray("Bevel = cbNone") << QByteArray("Bevel = cbNone2")
-                                        << "a bevel name";
-    QTest::newRow("version too long") << QByteArray("Version = 4.5") << QByteArray("Version = 4.56789")
-                                      << "a version number";
-    QTest::newRow("version without digits") << QByteArray("Version = 4.5") << QByteArray("Version = 4.")
-                                            << "a version number";
+    QTest::newRow("inside-out rectangle")
+        << QByteArray("Left = 0\nTop = 16\nRight = 45")
+        << QByteArray("Left = 50\nTop = 16\nRight = 45") << "turned inside out";
+    QTest::newRow("section before any skin")
+        << QByteArray("[skin]") << QByteArray("[section]") << "before any [skin]";
+    QTest::newRow("manager not first")
+        << QByteArray("[manager]") << QByteArray("[skin]") << "must begin with a [manager] block";
+    QTest::newRow("field name with a symbol")
+        << QByteArray("Left = 0\n") << QByteArray("Le-ft = 0\n") << "\"Le-ft\" is not a field name";
+    QTest::newRow("bevel not a name")
+        << QByteArray("Bevel = cbNone") << QByteArray("Bevel = cb") << "a bevel name";
+    QTest::newRow("bevel with a digit")
+        << QByteArray("Bevel = cbNone") << QByteArray("Bevel = cbNone2") << "a bevel name";
+    QTest::newRow("version too long")
+        << QByteArray("Version = 4.5") << QByteArray("Version = 4.56789") << "a version number";
+    QTest::newRow("version without digits")
+        << QByteArray("Version = 4.5") << QByteArray("Version = 4.") << "a version number";
     QTest::newRow("not UTF-8") << QByteArray("\"Retro (internal)\"")
                                << QByteArray("\"Retro \xff\xfe\"") << "not UTF-8";
 }

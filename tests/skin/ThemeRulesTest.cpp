@@ -63,10 +63,10 @@ void ThemeRulesTest::fontColors_data()
     QTest::addColumn<QList<qint64>>("contours");
 
     using L = QList<qint64>;
-    QTest::newRow("title, inactive") << "1863566 -1 -1 13562621 13562621" << qint64(1863566)
-                                     << L{-1, -1, 13562621, 13562621};
-    QTest::newRow("title, active") << "15925247 5419 5419 -1 -1" << qint64(15925247)
-                                   << L{5419, 5419, -1, -1};
+    QTest::newRow("title, inactive")
+        << "1863566 -1 -1 13562621 13562621" << qint64(1863566) << L{-1, -1, 13562621, 13562621};
+    QTest::newRow("title, active")
+        << "15925247 5419 5419 -1 -1" << qint64(15925247) << L{5419, 5419, -1, -1};
     QTest::newRow("four numbers") << "255 -1 -1 -1" << qint64(0) << L{-1, -1, -1, -1};
     QTest::newRow("six numbers") << "255 -1 -1 -1 -1 -1" << qint64(0) << L{-1, -1, -1, -1};
     QTest::newRow("not a number") << "255 -1 x -1 -1" << qint64(0) << L{-1, -1, -1, -1};
@@ -115,14 +115,15 @@ void ThemeRulesTest::gradientBands_data()
 
     using L = QList<int>;
     // 99 % of 33 rows is 32.67, rounded down; the last (share 0) group still runs to the edge.
-    QTest::newRow("panel gradient") << "9817827;1917539;99;0;0;1917539;1917539;0;0;0" << 33
-                                    << L{0, 32, 32, 33};
-    QTest::newRow("title gradient, 20 rows")
-        << "15985380;14678001;23;0;0;14678001;824997;63;0;0;824997;896972;13;0;0;896972;896972;0;0;0"
-        << 20 << L{0, 4, 4, 16, 16, 18, 18, 20};
-    QTest::newRow("last group short of the edge") << "1;2;10;0;0;3;4;10;0;0" << 50 << L{0, 5, 5, 50};
-    QTest::newRow("shares beyond the extent") << "1;2;100;0;0;3;4;100;0;0;5;6;0;0;0" << 10
-                                              << L{0, 10, 10, 10, 10, 10};
+    QTest::newRow("panel gradient")
+        << "9817827;1917539;99;0;0;1917539;1917539;0;0;0" << 33 << L{0, 32, 32, 33};
+    QTest::newRow("title gradient, 20 rows") << "15985380;14678001;23;0;0;14678001;824997;63;0;0;"
+                                                "824997;896972;13;0;0;896972;896972;0;0;0"
+                                             << 20 << L{0, 4, 4, 16, 16, 18, 18, 20};
+    QTest::newRow("last group short of the edge")
+        << "1;2;10;0;0;3;4;10;0;0" << 50 << L{0, 5, 5, 50};
+    QTest::newRow("shares beyond the extent")
+        << "1;2;100;0;0;3;4;100;0;0;5;6;0;0;0" << 10 << L{0, 10, 10, 10, 10, 10};
 }
 
 void ThemeRulesTest::gradientBands()
@@ -155,12 +156,12 @@ void ThemeRulesTest::frameSizesRoundDown_data()
     QTest::addColumn<QSize>("frame");
     QTest::addColumn<QRect>("lastFrame");
 
-    QTest::newRow("title button, 52 wide in three") << QRect(94, 149, 52, 16) << 3 << 0
-                                                    << QSize(17, 16) << QRect(128, 149, 17, 16);
-    QTest::newRow("masked: half the height") << QRect(66, 16, 81, 54) << 3 << 1 << QSize(27, 27)
-                                             << QRect(120, 16, 27, 27);
-    QTest::newRow("odd masked height") << QRect(0, 0, 10, 5) << 1 << 1 << QSize(10, 2)
-                                       << QRect(0, 0, 10, 2);
+    QTest::newRow("title button, 52 wide in three")
+        << QRect(94, 149, 52, 16) << 3 << 0 << QSize(17, 16) << QRect(128, 149, 17, 16);
+    QTest::newRow("masked: half the height")
+        << QRect(66, 16, 81, 54) << 3 << 1 << QSize(27, 27) << QRect(120, 16, 27, 27);
+    QTest::newRow("odd masked height")
+        << QRect(0, 0, 10, 5) << 1 << 1 << QSize(10, 2) << QRect(0, 0, 10, 2);
     QTest::newRow("no frames") << QRect(0, 0, 390, 166) << 0 << 0 << QSize(0, 166) << QRect();
 }
 
@@ -188,15 +189,18 @@ void ThemeRulesTest::sectionsFoundByNameIgnoringCase()
     skin.sections[2].color = 7;
     QCOMPARE(skin.section(u"form"), &skin.sections[0]);
     QCOMPARE(skin.section(u"Panel"), &skin.sections[1]); // the first match wins
-    QVERIFY(!skin.section(u""));                        // the unnamed record is never found
+    QVERIFY(!skin.section(u""));                         // the unnamed record is never found
     QVERIFY(!skin.section(u"MISSING"));
 }
 
 void ThemeRulesTest::picturesFollowTheParentChain()
 {
     StoredSkin skin;
-    skin.sections = {section("TOOLBUTTON", "SPEEDBUTTON"), section("SPEEDBUTTON"),
-                     section("SELF", "self"), section("PING", "PONG"), section("PONG", "PING"),
+    skin.sections = {section("TOOLBUTTON", "SPEEDBUTTON"),
+                     section("SPEEDBUTTON"),
+                     section("SELF", "self"),
+                     section("PING", "PONG"),
+                     section("PONG", "PING"),
                      section("ORPHAN", "NOWHERE")};
     skin.images = {image("SPEEDBUTTON", "BORDERSMASK", 255), image("ToolButton", "SLIDERMASK", 1),
                    image("SPEEDBUTTON", "SLIDERMASK", 2)};

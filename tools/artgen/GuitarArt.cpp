@@ -393,8 +393,8 @@ void paintAcousticGuitar(QPainter& p, const QRectF& area, double detail)
 
     paintRosette(p, QPointF(0, 63.5), tiny ? 5.0 : 4.6, tiny ? 0.0 : 0.5);
     const double halfBoard = tiny ? 3.6 : 2.9;
-    paintFingerboard(p, 57.5, halfBoard, halfBoard + 0.4, QColor(46, 30, 22), detail >= 1.0 ? 19 : 0,
-                     detail >= 1.0);
+    paintFingerboard(p, 57.5, halfBoard, halfBoard + 0.4, QColor(46, 30, 22),
+                     detail >= 1.0 ? 19 : 0, detail >= 1.0);
 
     // Pin bridge.
     const double saddleY = kNutY + kScale - 1.5;

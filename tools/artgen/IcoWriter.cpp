@@ -54,7 +54,8 @@ QByteArray encodeIco(const QList<IconEntry>& entries)
     QList<QByteArray> images;
     for (const IconEntry& e : entries) {
         if (e.indices.format() != QImage::Format_Indexed8 || e.indices.size() != e.coverage.size())
-            throw std::invalid_argument("icon entry needs an indexed image and a same-size coverage");
+            throw std::invalid_argument(
+                "icon entry needs an indexed image and a same-size coverage");
         images.append(iconImage(e));
     }
 

@@ -34,11 +34,13 @@ QImage masterBitmapDrawing()
         const int fw = (r.right - r.left) / frames;
         const int fh = (r.bottom - r.top) / (masked ? 2 : 1);
         for (int i = 0; i < frames; ++i) {
-            FramePair frame{QImage(fw, fh, QImage::Format_RGB32), QImage(fw, fh, QImage::Format_RGB32)};
+            FramePair frame{QImage(fw, fh, QImage::Format_RGB32),
+                            QImage(fw, fh, QImage::Format_RGB32)};
             frame.colour.fill(kKey);
             frame.mask.fill(Qt::white);
             if (!drawMasterFrame(r.section, r.property, i, frame))
-                throw std::runtime_error("no drawing for " + std::string(r.section) + " " + std::string(r.property));
+                throw std::runtime_error("no drawing for " + std::string(r.section) + " " +
+                                         std::string(r.property));
             p.drawImage(r.left + i * fw, r.top, frame.colour);
             if (masked)
                 p.drawImage(r.left + i * fw, r.top + fh, frame.mask);

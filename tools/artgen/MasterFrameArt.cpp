@@ -30,7 +30,8 @@ void putGrey(QImage& img, int x, int y, int v)
 
 QColor lerp(QColor a, QColor b, double t)
 {
-    return QColor(qRound(a.red() + (b.red() - a.red()) * t), qRound(a.green() + (b.green() - a.green()) * t),
+    return QColor(qRound(a.red() + (b.red() - a.red()) * t),
+                  qRound(a.green() + (b.green() - a.green()) * t),
                   qRound(a.blue() + (b.blue() - a.blue()) * t));
 }
 
@@ -43,8 +44,8 @@ int edgeDistance(int x, int y, int w, int h)
 // A small, stable pseudo-random value in [0, 1) for texture jitter.
 double jitter(int x, int y, int salt)
 {
-    quint32 h = static_cast<quint32>(x) * 73856093u ^ static_cast<quint32>(y) * 19349663u
-        ^ static_cast<quint32>(salt) * 83492791u;
+    quint32 h = static_cast<quint32>(x) * 73856093u ^ static_cast<quint32>(y) * 19349663u ^
+                static_cast<quint32>(salt) * 83492791u;
     h ^= h >> 13;
     h *= 0x5bd1e995u;
     h ^= h >> 15;
@@ -174,7 +175,8 @@ void formTitlePattern(QImage& img, int x0, int y0, int w, int h)
         const int row = y % 7;
         for (int x = 0; x < w; ++x) {
             QColor col = tones[plank];
-            const double grain = std::sin(2 * M_PI * (x / double(w) * (plank + 1) + row * 0.31 + plank * 0.4));
+            const double grain =
+                std::sin(2 * M_PI * (x / double(w) * (plank + 1) + row * 0.31 + plank * 0.4));
             col = col.darker(100 + static_cast<int>(9 * grain + 5 * jitter(x, y, 7)));
             if (row == 0)
                 col = col.lighter(130);
@@ -234,8 +236,9 @@ void panelSunken(FramePair& f)
             } else if (fromTop < 6) {
                 // Dark upper and left edges, shading off into the hollow.
                 static const int greys[] = {0, 0, 110, 175, 215, 240};
-                static const QColor cols[] = {QColor(92, 58, 28), QColor(52, 32, 14), QColor(40, 24, 10),
-                                              QColor(40, 24, 10), QColor(40, 24, 10), QColor(40, 24, 10)};
+                static const QColor cols[] = {QColor(92, 58, 28), QColor(52, 32, 14),
+                                              QColor(40, 24, 10), QColor(40, 24, 10),
+                                              QColor(40, 24, 10), QColor(40, 24, 10)};
                 col = cols[fromTop];
                 g = greys[fromTop];
             }
@@ -289,7 +292,8 @@ void bigButton(FramePair& f, int state)
             }
             put(c, x, y, col);
         }
-    // Stitches two pixels in, on the straight runs only: 2 on, 1 off keeps the 9-pixel pieces seamless.
+    // Stitches two pixels in, on the straight runs only: 2 on, 1 off keeps the 9-pixel pieces
+    // seamless.
     const QColor thread = state == 2 ? QColor(206, 176, 120) : QColor(240, 220, 168);
     for (int t = 0; t < w; ++t) {
         if (t % 3 == 2 || t < 5 || t > w - 6)
@@ -433,9 +437,11 @@ void speedButton(FramePair& f, int state)
             // Shading lives in the outer thirds so the repeated middle stays even.
             const int top = y, bottom = h - 1 - y, left = x, right = w - 1 - x;
             if (top < 12)
-                col = sunk ? lerp(base.darker(135), base, top / 12.0) : lerp(base.lighter(125), base, top / 12.0);
+                col = sunk ? lerp(base.darker(135), base, top / 12.0)
+                           : lerp(base.lighter(125), base, top / 12.0);
             else if (bottom < 12)
-                col = sunk ? lerp(base.lighter(112), base, bottom / 12.0) : lerp(base.darker(128), base, bottom / 12.0);
+                col = sunk ? lerp(base.lighter(112), base, bottom / 12.0)
+                           : lerp(base.darker(128), base, bottom / 12.0);
             const int edge = std::min(std::min(top, bottom), std::min(left, right));
             if (edge == 2)
                 col = (top == 2 || left == 2) != sunk ? col.lighter(118) : col.darker(122);
@@ -484,14 +490,16 @@ void checkBox(FramePair& f, int state, int check) // check: 0 off, 1 on, 2 graye
     const QRect box(1, 2, 14, 14);
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x) {
-            const bool corner = (x == box.left() || x == box.right()) && (y == box.top() || y == box.bottom());
+            const bool corner =
+                (x == box.left() || x == box.right()) && (y == box.top() || y == box.bottom());
             const int d = std::min(std::min(x - box.left(), y - box.top()),
                                    std::min(box.right() - x, box.bottom() - y));
             QColor col = boxInterior(state);
             if (d == 0)
                 col = QColor(82, 50, 22);
             else if (d == 1)
-                col = (x - box.left() == 1 || y - box.top() == 1) ? QColor(150, 108, 60) : QColor(232, 214, 176);
+                col = (x - box.left() == 1 || y - box.top() == 1) ? QColor(150, 108, 60)
+                                                                  : QColor(232, 214, 176);
             else if (d == 2 && state == 1)
                 col = QColor(246, 208, 120); // hot: a warm glow inside the rim
             put(c, x, y, col);
@@ -656,9 +664,14 @@ const std::map<std::string, Drawer>& drawers()
     static const std::map<std::string, Drawer> table = {
         {"FORM/BORDERSMASK", [](FramePair& f, int) { formBorder(f); }},
         {"FORMTITLE/BORDERSMASK", [](FramePair& f, int) { formTitleBorder(f); }},
-        {"FORM/PATTERN", [](FramePair& f, int) { formPattern(f.colour, 0, 0, f.colour.width(), f.colour.height()); }},
+        {"FORM/PATTERN",
+         [](FramePair& f, int) {
+             formPattern(f.colour, 0, 0, f.colour.width(), f.colour.height());
+         }},
         {"FORMTITLE/PATTERN",
-         [](FramePair& f, int) { formTitlePattern(f.colour, 0, 0, f.colour.width(), f.colour.height()); }},
+         [](FramePair& f, int) {
+             formTitlePattern(f.colour, 0, 0, f.colour.width(), f.colour.height());
+         }},
         {"PANEL/BORDERSMASK", [](FramePair& f, int) { panelRaised(f); }},
         {"PANEL_LOW/BORDERSMASK", [](FramePair& f, int) { panelSunken(f); }},
         {"BUTTON_BIG/BORDERSMASK", bigButton},
@@ -673,12 +686,17 @@ const std::map<std::string, Drawer>& drawers()
         {"GLOBALINFO/BOXGRAYED", [](FramePair& f, int i) { checkBox(f, i, 2); }},
         {"GLOBALINFO/RADIOCHECKED", [](FramePair& f, int i) { radio(f, i, true); }},
         {"GLOBALINFO/RADIOUNCHECKED", [](FramePair& f, int i) { radio(f, i, false); }},
-        {"GLOBALINFO/BICONCLOSE", [](FramePair& f, int i) { titleButton(f, i, TitleGlyph::Close); }},
-        {"GLOBALINFO/BICONNORM", [](FramePair& f, int i) { titleButton(f, i, TitleGlyph::Restore); }},
-        {"GLOBALINFO/BICONMIN", [](FramePair& f, int i) { titleButton(f, i, TitleGlyph::Minimize); }},
-        {"GLOBALINFO/BICONMAX", [](FramePair& f, int i) { titleButton(f, i, TitleGlyph::Maximize); }},
+        {"GLOBALINFO/BICONCLOSE",
+         [](FramePair& f, int i) { titleButton(f, i, TitleGlyph::Close); }},
+        {"GLOBALINFO/BICONNORM",
+         [](FramePair& f, int i) { titleButton(f, i, TitleGlyph::Restore); }},
+        {"GLOBALINFO/BICONMIN",
+         [](FramePair& f, int i) { titleButton(f, i, TitleGlyph::Minimize); }},
+        {"GLOBALINFO/BICONMAX",
+         [](FramePair& f, int i) { titleButton(f, i, TitleGlyph::Maximize); }},
         {"GLOBALINFO/BICONHELP", [](FramePair& f, int i) { titleButton(f, i, TitleGlyph::Help); }},
-        {"GLOBALINFO/TITLEBUTTON", [](FramePair& f, int i) { titleButton(f, i, TitleGlyph::None); }},
+        {"GLOBALINFO/TITLEBUTTON",
+         [](FramePair& f, int i) { titleButton(f, i, TitleGlyph::None); }},
         {"GLOBALINFO/GRIPIMAGE", [](FramePair& f, int) { gripImage(f); }},
     };
     return table;
@@ -686,7 +704,8 @@ const std::map<std::string, Drawer>& drawers()
 
 } // namespace
 
-bool drawMasterFrame(std::string_view section, std::string_view property, int index, FramePair& frame)
+bool drawMasterFrame(std::string_view section, std::string_view property, int index,
+                     FramePair& frame)
 {
     const auto& table = drawers();
     const auto it = table.find(std::string(section) + "/" + std::string(property));

@@ -17,6 +17,7 @@ struct FramePair
 
 // Draws frame `index` (0 normal, 1 hot, 2 pressed) of the picture named by section and property.
 // Returns false for a picture it does not know.
-bool drawMasterFrame(std::string_view section, std::string_view property, int index, FramePair& frame);
+bool drawMasterFrame(std::string_view section, std::string_view property, int index,
+                     FramePair& frame);
 
 } // namespace artgen

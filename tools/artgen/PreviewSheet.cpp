@@ -46,9 +46,12 @@ void drawFrame(QImage& target, const QImage& master, const MasterRegion& r, int 
     const int frame = std::min(index, r.frames - 1);
     for (int y = 0; y < place.height(); ++y)
         for (int x = 0; x < place.width(); ++x) {
-            const int sx = whole ? x : pieceSource(x, place.width(), fw, r.borderWidth ? r.borderWidth : pw);
-            const int sy = whole ? y : pieceSource(y, place.height(), fh, r.borderWidth ? r.borderWidth : ph);
-            const bool inMiddle = !whole && x >= pw && x < place.width() - pw && y >= ph && y < place.height() - ph;
+            const int sx =
+                whole ? x : pieceSource(x, place.width(), fw, r.borderWidth ? r.borderWidth : pw);
+            const int sy =
+                whole ? y : pieceSource(y, place.height(), fh, r.borderWidth ? r.borderWidth : ph);
+            const bool inMiddle =
+                !whole && x >= pw && x < place.width() - pw && y >= ph && y < place.height() - ph;
             if (inMiddle && !middle)
                 continue;
             const QRgb c = master.pixel(r.left + frame * fw + sx, r.top + sy);
@@ -59,7 +62,9 @@ void drawFrame(QImage& target, const QImage& master, const MasterRegion& r, int 
                 const int m = qRed(master.pixel(r.left + frame * fw + sx, r.top + fh + sy));
                 const QRgb b = target.pixel(tx, ty);
                 auto mix = [m](int bg, int fg) { return (bg * m + fg * (255 - m)) / 255; };
-                target.setPixel(tx, ty, qRgb(mix(qRed(b), qRed(c)), mix(qGreen(b), qGreen(c)), mix(qBlue(b), qBlue(c))));
+                target.setPixel(tx, ty,
+                                qRgb(mix(qRed(b), qRed(c)), mix(qGreen(b), qGreen(c)),
+                                     mix(qBlue(b), qBlue(c))));
             } else {
                 target.setPixel(tx, ty, c);
             }
@@ -67,7 +72,8 @@ void drawFrame(QImage& target, const QImage& master, const MasterRegion& r, int 
 }
 
 // Half wood, half a vertical gradient, as the themed backgrounds compose them.
-void background(QPainter& p, const QRect& r, const QImage& wood, QColor from, QColor to, double woodShare)
+void background(QPainter& p, const QRect& r, const QImage& wood, QColor from, QColor to,
+                double woodShare)
 {
     p.save();
     p.setClipRect(r);
@@ -98,13 +104,16 @@ QImage previewSheet()
     const QRect title(window.x() + 3, window.y() + 3, window.width() - 6, 22);
     const QImage titleTile = master.copy(regionArea(region("FORMTITLE", "PATTERN")));
     background(p, title, titleTile, QColor(40, 20, 0), QColor(147, 106, 32), 0.5);
-    const QRect client(window.x() + 4, title.bottom() + 1, window.width() - 8, window.bottom() - title.bottom() - 4);
+    const QRect client(window.x() + 4, title.bottom() + 1, window.width() - 8,
+                       window.bottom() - title.bottom() - 4);
     background(p, client, wood, QColor(227, 206, 149), QColor(99, 66, 29), 0.5);
     p.end();
     drawFrame(sheet, master, region("FORM", "BORDERSMASK"), 1, window, false);
     drawFrame(sheet, master, region("FORMTITLE", "BORDERSMASK"), 1, title, false);
-    drawFrame(sheet, master, region("GLOBALINFO", "BICONMIN"), 0, QRect(title.right() - 38, title.y() + 3, 17, 16), false, true);
-    drawFrame(sheet, master, region("GLOBALINFO", "BICONCLOSE"), 1, QRect(title.right() - 20, title.y() + 3, 17, 16), false, true);
+    drawFrame(sheet, master, region("GLOBALINFO", "BICONMIN"), 0,
+              QRect(title.right() - 38, title.y() + 3, 17, 16), false, true);
+    drawFrame(sheet, master, region("GLOBALINFO", "BICONCLOSE"), 1,
+              QRect(title.right() - 20, title.y() + 3, 17, 16), false, true);
     drawFrame(sheet, master, region("PANEL", "BORDERSMASK"), 0, client, false);
 
     // Sunken panel with the guitar.
@@ -162,16 +171,22 @@ QImage previewSheet()
     // Group box, check boxes, track bar.
     drawFrame(sheet, master, region("GROUPBOX", "BORDERSMASK"), 0, QRect(410, 20, 140, 120), false);
     for (int s = 0; s < 3; ++s) {
-        drawFrame(sheet, master, region("GLOBALINFO", "BOXCHECKED"), s, QRect(420 + s * 20, 40, 16, 18), false, true);
-        drawFrame(sheet, master, region("GLOBALINFO", "BOXUNCHECKED"), s, QRect(420 + s * 20, 62, 16, 18), false, true);
-        drawFrame(sheet, master, region("GLOBALINFO", "BOXGRAYED"), s, QRect(420 + s * 20, 84, 16, 18), false, true);
-        drawFrame(sheet, master, region("GLOBALINFO", "RADIOCHECKED"), s, QRect(490 + s * 20, 40, 16, 18), false, true);
+        drawFrame(sheet, master, region("GLOBALINFO", "BOXCHECKED"), s,
+                  QRect(420 + s * 20, 40, 16, 18), false, true);
+        drawFrame(sheet, master, region("GLOBALINFO", "BOXUNCHECKED"), s,
+                  QRect(420 + s * 20, 62, 16, 18), false, true);
+        drawFrame(sheet, master, region("GLOBALINFO", "BOXGRAYED"), s,
+                  QRect(420 + s * 20, 84, 16, 18), false, true);
+        drawFrame(sheet, master, region("GLOBALINFO", "RADIOCHECKED"), s,
+                  QRect(490 + s * 20, 40, 16, 18), false, true);
     }
     drawFrame(sheet, master, region("TRACKBAR", "SLIDERCHANNEL"), 0, QRect(420, 117, 120, 6), true);
     for (int s = 0; s < 3; ++s)
-        drawFrame(sheet, master, region("TRACKBAR", "SLIDERMASK"), s, QRect(440 + s * 30, 110, 11, 21), false, true);
+        drawFrame(sheet, master, region("TRACKBAR", "SLIDERMASK"), s,
+                  QRect(440 + s * 30, 110, 11, 21), false, true);
     drawFrame(sheet, master, region("MENUITEM", "BORDERSMASK"), 1, QRect(320, 130, 80, 18), true);
-    drawFrame(sheet, master, region("GLOBALINFO", "GRIPIMAGE"), 0, QRect(window.right() - 16, window.bottom() - 16, 13, 13), false, true);
+    drawFrame(sheet, master, region("GLOBALINFO", "GRIPIMAGE"), 0,
+              QRect(window.right() - 16, window.bottom() - 16, 13, 13), false, true);
     return sheet;
 }
 

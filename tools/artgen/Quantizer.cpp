@@ -121,7 +121,8 @@ QImage quantize(const QImage& source, int paletteSize, const QList<QRgb>& fixedC
                 break;
         }
         Box upper;
-        upper.colours.assign(box.colours.begin() + static_cast<std::ptrdiff_t>(cut), box.colours.end());
+        upper.colours.assign(box.colours.begin() + static_cast<std::ptrdiff_t>(cut),
+                             box.colours.end());
         box.colours.resize(cut);
         boxes.push_back(std::move(upper));
     }
@@ -166,8 +167,10 @@ QImage quantize(const QImage& source, int paletteSize, const QList<QRgb>& fixedC
             std::size_t worst = 0;
             int worstDistance = -1;
             for (std::size_t i = 0; i < all.size(); ++i) {
-                const int d = members[static_cast<std::size_t>(owner[i])] > 1
-                    ? distance(all[i].colour, centres[static_cast<std::size_t>(owner[i])]) : -1;
+                const int d =
+                    members[static_cast<std::size_t>(owner[i])] > 1
+                        ? distance(all[i].colour, centres[static_cast<std::size_t>(owner[i])])
+                        : -1;
                 if (d > worstDistance) {
                     worstDistance = d;
                     worst = i;

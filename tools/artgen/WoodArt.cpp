@@ -34,9 +34,9 @@ constexpr std::array<Wave, 6> kWaves{{
 
 struct Knot
 {
-    double x, y;    // centre in pixels
-    double rx, ry;  // core radii
-    double bend;    // how far the grain swerves around it, in grain lines
+    double x, y;   // centre in pixels
+    double rx, ry; // core radii
+    double bend;   // how far the grain swerves around it, in grain lines
 };
 
 constexpr std::array<Knot, 2> kKnots{{
@@ -63,7 +63,8 @@ Sample sampleAt(double x, double y)
 {
     double phase = kLines * y / kHeight;
     for (const Wave& w : kWaves)
-        phase += w.amplitude * std::sin(kTau * (w.alongX * x / kWidth + w.alongY * y / kHeight) + w.phase);
+        phase += w.amplitude *
+                 std::sin(kTau * (w.alongX * x / kWidth + w.alongY * y / kHeight) + w.phase);
     Sample s{phase, 0.0, 0.0};
     for (const Knot& k : kKnots) {
         const double dx = wrapped(x - k.x, kWidth);
@@ -76,7 +77,10 @@ Sample sampleAt(double x, double y)
         const double core = 1.0 / (1.0 + std::exp((r - 1.0) * 9.0));
         const double heart = 0.35 * std::exp(-r2 / 0.12);
         s.knot = std::max(s.knot, core - heart);
-        const double rings = r > 1.0 ? std::exp(-(r - 1.0) / 1.1) * std::pow(0.5 + 0.5 * std::cos((r - 1.0) * kTau / 0.7), 3.0) : 0.0;
+        const double rings = r > 1.0
+                                 ? std::exp(-(r - 1.0) / 1.1) *
+                                       std::pow(0.5 + 0.5 * std::cos((r - 1.0) * kTau / 0.7), 3.0)
+                                 : 0.0;
         s.knotRing = std::max(s.knotRing, rings);
     }
     return s;
@@ -89,13 +93,16 @@ QColor woodColour(double x, double y)
     // Early wood is light, late wood darkens towards the ring boundary, the boundary is a line.
     const double late = std::pow(t, 3.0);
     // Line strength and width wander along the board so the rings do not look drawn.
-    const double strength = 0.55 + 0.45 * std::sin(kTau * (x / kWidth + 2.0 * std::floor(s.phase) / kLines) + 0.4);
-    const double width = 0.035 + 0.02 * std::sin(kTau * (3.0 * x / kWidth + 4.0 * std::floor(s.phase) / kLines));
-    const double line = strength * std::exp(-std::pow((t - 0.93) / width, 2.0))
-        + 0.3 * std::exp(-std::pow((t - 0.45) / 0.03, 2.0));
+    const double strength =
+        0.55 + 0.45 * std::sin(kTau * (x / kWidth + 2.0 * std::floor(s.phase) / kLines) + 0.4);
+    const double width =
+        0.035 + 0.02 * std::sin(kTau * (3.0 * x / kWidth + 4.0 * std::floor(s.phase) / kLines));
+    const double line = strength * std::exp(-std::pow((t - 0.93) / width, 2.0)) +
+                        0.3 * std::exp(-std::pow((t - 0.45) / 0.03, 2.0));
     // Fine fibres follow the grain.
-    const double fibre = 0.5 * std::sin(kTau * s.phase * 5.0 + 1.3) + 0.3 * std::sin(kTau * s.phase * 11.0)
-        + 0.2 * std::sin(kTau * (s.phase * 17.0 + 3.0 * x / kWidth));
+    const double fibre = 0.5 * std::sin(kTau * s.phase * 5.0 + 1.3) +
+                         0.3 * std::sin(kTau * s.phase * 11.0) +
+                         0.2 * std::sin(kTau * (s.phase * 17.0 + 3.0 * x / kWidth));
     // Slow changes of tone along the board.
     const double tone = 0.5 + 0.5 * std::sin(kTau * (2.0 * x / kWidth + y / kHeight) + 0.7);
 
@@ -132,9 +139,10 @@ QImage woodTexture()
                     b += c.blueF();
                 }
             }
-            image.setPixel(x, y, qRgb(qRound(std::clamp(r / 9.0, 0.0, 1.0) * 255.0),
-                                      qRound(std::clamp(g / 9.0, 0.0, 1.0) * 255.0),
-                                      qRound(std::clamp(b / 9.0, 0.0, 1.0) * 255.0)));
+            image.setPixel(x, y,
+                           qRgb(qRound(std::clamp(r / 9.0, 0.0, 1.0) * 255.0),
+                                qRound(std::clamp(g / 9.0, 0.0, 1.0) * 255.0),
+                                qRound(std::clamp(b / 9.0, 0.0, 1.0) * 255.0)));
         }
     }
     return image;

@@ -59,16 +59,18 @@ bool writeAll(const QString& folder)
     };
 
     bool ok = true;
-    ok &= put("guitar_main.png", encodePngRgba(classicalGuitarPicture(QSize(136, 252)), IendCrc::Zero));
-    ok &= put("guitar_about.png", encodePngRgba(classicalGuitarPicture(QSize(76, 140)), IendCrc::Zero));
+    ok &= put("guitar_main.png",
+              encodePngRgba(classicalGuitarPicture(QSize(136, 252)), IendCrc::Zero));
+    ok &= put("guitar_about.png",
+              encodePngRgba(classicalGuitarPicture(QSize(76, 140)), IendCrc::Zero));
     ok &= put("glyphs.png", encodePngRgba(glyphStrip(), IendCrc::Zero));
     for (int size : {16, 32, 48, 256}) {
         const QByteArray name = "icon_" + QByteArray::number(size) + ".png";
         // Installed for the desktop too, where libpng reads them: a real IEND CRC.
         ok &= put(name.constData(), encodePngRgba(iconPicture(size), IendCrc::Valid));
     }
-    ok &= put("icon.ico",
-              encodeIco({iconEntry(16, 256), iconEntry(32, 16), iconEntry(32, 256), iconEntry(48, 256)}));
+    ok &= put("icon.ico", encodeIco({iconEntry(16, 256), iconEntry(32, 16), iconEntry(32, 256),
+                                     iconEntry(48, 256)}));
     ok &= put("master.bmp", encodeBmp8(masterBitmapIndexed()));
     ok &= put("wood.jpg", encodeJpegBaseline444(woodTexture(), 88));
     return ok;

@@ -81,8 +81,8 @@ std::string infoChunk()
         data.push_back('\0');
         return chunk(id, data);
     };
-    return chunk("LIST", "INFO" + text("ISFT", "Sonaveld tone gen 1.0") + text("IENG", " ")
-                             + text("ICRD", "2006-05-20"));
+    return chunk("LIST", "INFO" + text("ISFT", "Sonaveld tone gen 1.0") + text("IENG", " ") +
+                             text("ICRD", "2006-05-20"));
 }
 
 std::string waveFile(const std::vector<std::uint8_t>& samples)

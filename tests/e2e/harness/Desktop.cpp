@@ -9,13 +9,13 @@ namespace sonaveld::harness::desktop {
 QString findWindow(qint64 pid, const QString& title)
 {
     QByteArray out;
-    const QString exactTitle = QLatin1Char('^') + QRegularExpression::escape(title) +
-                               QLatin1Char('$');
+    const QString exactTitle =
+        QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$');
     if (!runTool(QStringLiteral("xdotool"),
                  // --all: xdotool joins the conditions with "or" unless told otherwise.
-                 {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-                  QStringLiteral("--pid"), QString::number(pid), QStringLiteral("--name"),
-                  exactTitle},
+                 {QStringLiteral("search"), QStringLiteral("--all"),
+                  QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid),
+                  QStringLiteral("--name"), exactTitle},
                  &out))
         return {};
     return QString::fromLatin1(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0);

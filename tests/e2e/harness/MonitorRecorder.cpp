@@ -33,9 +33,9 @@ bool MonitorRecorder::start(QString* error)
     attr.maxlength = uint32_t(-1);
     attr.fragsize = uint32_t(m_fragmentFrames * kFrameBytes);
     int code = 0;
-    m_stream = pa_simple_new(m_server.isEmpty() ? nullptr : m_server.constData(),
-                             "sonaveld-harness", PA_STREAM_RECORD, "tuner.monitor", "monitor",
-                             &spec, nullptr, &attr, &code);
+    m_stream =
+        pa_simple_new(m_server.isEmpty() ? nullptr : m_server.constData(), "sonaveld-harness",
+                      PA_STREAM_RECORD, "tuner.monitor", "monitor", &spec, nullptr, &attr, &code);
     if (!m_stream) {
         if (error)
             *error = QStringLiteral("cannot record tuner.monitor: %1")

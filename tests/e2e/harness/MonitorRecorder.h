@@ -58,8 +58,8 @@ public:
 private:
     struct Read
     {
-        qint64 endFrame;        // frames recorded once this read returned
-        Clock::time_point at;   // when it returned
+        qint64 endFrame;      // frames recorded once this read returned
+        Clock::time_point at; // when it returned
     };
 
     void run();
