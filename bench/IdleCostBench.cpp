@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sonaveld developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Idle cost: CPU time and wake-ups of the real tuner over quiet stretches, silent and playing,
 // beside a minimal Qt Widgets window measured the same way.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sonaveld developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The smallest Qt Widgets program with a window: the yardstick the tuner's start-up is
 // measured against. It shows an empty window of the tuner's size and runs the event loop.
 // With the argument "--label" the window is a label showing one word instead, which adds what

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sonaveld developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up time: from starting the process to its main window first painted, for the tuner, for
 // the minimal Qt Widgets window built beside it, and for that window showing one word of text
 // (minimal_window --label), interleaved, on the X server of DISPLAY.

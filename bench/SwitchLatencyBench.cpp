@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sonaveld developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Switch latency of the tone player: from the play call (in-process, PulseSoundService) or from
 // the click on a string button (the real executable, clicked with xdotool; timed from the
 // release, where a click takes effect) to the first sample of the new tone on the null sink's

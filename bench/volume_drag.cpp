@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sonaveld developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Dragging the upper volume bar of the real main window across its whole range against the real
 // sound server: how many volume changes reach the server per second, the longest time the GUI
 // thread is kept busy, and how long after the last step the server reports the final volume.

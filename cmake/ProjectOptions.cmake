@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Warnings and string hygiene shared by every target of ours.
 add_library(sonaveld_options INTERFACE)
 target_compile_options(sonaveld_options INTERFACE -Wall -Wextra -Wpedantic)

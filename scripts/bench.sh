@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks (release preset) and runs every one (each bench/bench_* program) with a
 # private sound server and X server. Results go to standard output; BENCHMARKS.md records them.
 # Usage: scripts/bench.sh [build folder]   (default: the release preset's, build/release)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a C++ file of the repository differs from what the repo's .clang-format makes of it,
 # so changes carry no reformatting of their own. Fix with: scripts/check-format.sh --fix
 set -euo pipefail

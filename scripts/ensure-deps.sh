@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages that are missing for building (and, with "test", for testing).
 # Usage: scripts/ensure-deps.sh [build|test|fuzz]
 set -euo pipefail

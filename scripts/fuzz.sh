@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets (clang, ASan, UBSan) and runs each for a bounded time, seeded with
 # our own pictures and theme. Fails on any crash or sanitizer report.
 # Usage: scripts/fuzz.sh [seconds-per-target] [build-dir]

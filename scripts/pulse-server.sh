@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A private PulseAudio daemon for tests: one null sink "tuner" whose monitor records exactly
 # what was played. norewinds=1 keeps the monitor from losing the first samples of a new stream.
 # Usage: scripts/pulse-server.sh start|stop|restart DIR   (socket: DIR/native)

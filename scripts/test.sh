@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Guitar Sonaveld and runs every test, with a real sound server and X server.
 set -euo pipefail
 cd "$(dirname "$0")/.."

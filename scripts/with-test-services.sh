@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command with the services the tests need: a private PulseAudio daemon with a null sink
 # and an Xvfb X server. Both are stopped when the command ends.
 # Exports PULSE_SERVER, DISPLAY, SONAVELD_PULSE_DIR (for tests that stop or restart the server)

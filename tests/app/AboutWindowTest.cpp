@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sonaveld developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The About window: its layout, placement over the main window, modality, closing through OK
 // only, and the two links' hover look and targets.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sonaveld developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window: its layout, start state, keyboard focus, and the string and Mute handlers.
 
 #include "RecordingServices.h"

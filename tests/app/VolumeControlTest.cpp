@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sonaveld developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The volume bars of the main window: what FormCreate and sTrackBar1Change write to the device,
 // word by word, at start and for each kind of user action.
 

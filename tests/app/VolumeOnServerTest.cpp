@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sonaveld developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The device volume against a real sound server: the level mapping, mono and surround sinks,
 // a server that is missing and appears later, and the main window's start-up on the test sink.
 // Needs scripts/with-test-services.sh; fails without its server.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sonaveld developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The guitar pictures on the real windows: drawn at natural size from the control's top-left,
 // clipped to the control, and blended by their alpha over the panel behind them, so the panel
 // shows through the transparent parts with no box of background colour around the guitar.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks the desktop integration: the menu entry
 # names the installed program and the icon, and the icon is there in each hicolor size.
 # Usage: cmake -DBUILD_DIR=<build> -DPREFIX=<scratch> -P InstallCheck.cmake

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sonaveld developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The compiled-in pictures have exactly the structure the program relies on: the PNG pictures,
 // glyph strip and icon sizes, the master bitmap and the wood texture.
 

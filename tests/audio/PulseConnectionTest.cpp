@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sonaveld developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shared sound server connection: requests run in order on a ready context, an unreachable
 // server answers them with "no context" at once, and values come back on the GUI thread.
 

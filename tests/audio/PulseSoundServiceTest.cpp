@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sonaveld developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tone player against a real sound server: what reaches the test sink is recorded from its
 // monitor and compared sample by sample with the tone files.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sonaveld developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real sonaveld executable, driven with the pointer on a real X server, heard through the
 // monitor of a real sound server's null sink.
 

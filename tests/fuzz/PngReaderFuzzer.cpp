@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sonaveld developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: any bytes given to the PNG reader give a picture within the limits or a
 // message, never a crash, a hang or a sanitizer report.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sonaveld developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: any bytes read as a WAVE file give either nothing or a view of whole frames
 // of a playable format that lies inside the bytes, never a crash or a sanitizer report.
 

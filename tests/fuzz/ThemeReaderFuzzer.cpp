@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sonaveld developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: any bytes given to the theme reader give a theme or a message; a theme that
 // is read can be interpreted (colour lists, gradients, frames, look-ups) without a fault.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sonaveld developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A straight-alpha picture drawn the way our picture controls draw it blends source-over:
 // alpha 0 leaves what is below, 255 covers it, and the values between mix linearly.
 

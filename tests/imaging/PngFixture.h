@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sonaveld developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Builds PNG files chunk by chunk, so tests can make exactly the file a case needs.

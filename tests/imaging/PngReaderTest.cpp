@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sonaveld developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Our PNG reader: decodes what our pictures use, accepts their zero IEND CRC, and refuses
 // everything else with a message instead of a picture.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sonaveld developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The desktop link opener: the exact link text reaches the freedesktop opener as its one
 // argument, with no shell in between, and the call returns without waiting for it.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sonaveld developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Malformed theme data are refused with a message that names the problem, and a manager given
 // such data keeps no skin (the windows keep their standard look).
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sonaveld developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the theme's texts and records are interpreted: font colour lists, gradient texts, frame
 // sizes, and the section and picture look-ups.
 

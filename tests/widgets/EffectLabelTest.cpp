@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sonaveld developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Effect labels: the shadow mask blur on a known shape, and a rendered label's soft shadow.
 
 #include "EffectLabel.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sonaveld developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The track bar: its position contract, the user actions that notify, and its tick marks.
 
 #include "ThemedTrackBar.h"

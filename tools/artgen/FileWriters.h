@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sonaveld developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writers of the picture file formats the program carries. Each returns the complete file as
 // bytes; the output depends only on the input, so regenerating gives identical files.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sonaveld developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The seven 40 x 40 button glyphs: digits 1 to 6 and the word "mute", black with a one-bit mask.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sonaveld developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The guitars: a classical guitar standing on a transparent background (the windows' pictures)
 // and a steel-string acoustic guitar for the program icon.
 #pragma once

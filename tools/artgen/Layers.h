@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sonaveld developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Anti-aliased drawing on a layer of its own, for pictures whose pixels must end up either fully
 // drawn or untouched (the theme's key colour, the glyphs' one-bit mask).
 #pragma once

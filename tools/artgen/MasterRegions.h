@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sonaveld developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where each picture of the theme lies in the master bitmap. The theme data carries the same
 // rectangles; this table is the one place the drawing takes them from.
 #pragma once

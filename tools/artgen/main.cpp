@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sonaveld developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws every picture of the program and writes the files into the folder given as argument.
 //
 //   sonaveld_artgen <output folder>

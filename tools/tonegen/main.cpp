@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sonaveld developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the six reference tones ST1..ST6 as RIFF/WAVE files into the folder given as argument.
 //
 // Each tone is a square wave of amplitude 9 around the unsigned 8-bit silence value 128, at
