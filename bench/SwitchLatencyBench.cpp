@@ -15,6 +15,7 @@
 #include "Desktop.h"
 #include "MonitorRecorder.h"
 #include "PulseConnection.h"
+#include "PulseOutputSink.h"
 #include "PulseSoundService.h"
 #include "ResourceCatalog.h"
 #include "SoundServer.h"
@@ -91,6 +92,7 @@ int main(int argc, char** argv)
 
     // In-process: the sound service itself.
     std::unique_ptr<PulseConnection> connection;
+    PulseOutputSink output;
     std::unique_ptr<PulseSoundService> sound;
     // From the click: the real executable.
     std::unique_ptr<TunerProcess> tuner;
@@ -98,7 +100,7 @@ int main(int argc, char** argv)
     Switcher switcher;
     if (mode == "call") {
         connection = std::make_unique<PulseConnection>("bench_switch_latency");
-        sound = std::make_unique<PulseSoundService>(*connection);
+        sound = std::make_unique<PulseSoundService>(*connection, output);
         switcher.prepare = [](int) {};
         switcher.trigger = [&](int which) { sound->playLooping(waves[which]); };
         // The first play also connects to the server; it is not counted.

@@ -20,3 +20,25 @@ function(sonaveld_add_test name)
         set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
     endif()
 endfunction()
+
+# The kinds of sound server the tests run against; scripts/with-test-services.sh starts one of
+# each (scripts/sound-server.sh).
+set(SONAVELD_SOUND_SERVERS pulseaudio pipewire)
+
+# Adds a QtTest executable that needs a sound server and registers it once per kind of server,
+# as NAME.KIND (labels "sound" and KIND), run through scripts/on-sound-server.sh. The tests of
+# one server share it (its sink's volume, default and monitor), so they hold its lock; SERIAL
+# ones also click on the shared X server and run alone.
+# Usage: sonaveld_add_sound_test(NAME [SERIAL] SOURCES src... LIBS libs...)
+function(sonaveld_add_sound_test name)
+    cmake_parse_arguments(ARG "SERIAL" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE sonaveld_options Qt6::Test ${ARG_LIBS})
+    foreach(kind IN LISTS SONAVELD_SOUND_SERVERS)
+        add_test(NAME ${name}.${kind}
+            COMMAND ${PROJECT_SOURCE_DIR}/scripts/on-sound-server.sh ${kind} $<TARGET_FILE:${name}>)
+        set_tests_properties(${name}.${kind} PROPERTIES
+            ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120 LABELS "sound;${kind}"
+            RESOURCE_LOCK sonaveld_sound_${kind} RUN_SERIAL ${ARG_SERIAL})
+    endforeach()
+endfunction()

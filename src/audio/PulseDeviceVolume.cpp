@@ -4,6 +4,7 @@
 #include "PulseDeviceVolume.h"
 
 #include "PulseConnection.h"
+#include "PulseOutputSink.h"
 
 #include <pulse/context.h>
 #include <pulse/introspect.h>
@@ -14,8 +15,6 @@
 namespace sonaveld {
 
 namespace {
-
-constexpr char kDefaultSink[] = "@DEFAULT_SINK@";
 
 // One read on its way: the answer goes back to the GUI thread exactly once, when the
 // operation ends (done, failed or cancelled with the connection).
@@ -48,6 +47,9 @@ void onReadState(pa_operation* operation, void* userdata)
 // Guarded by the loop lock.
 struct PulseDeviceVolume::Writer
 {
+    explicit Writer(PulseOutputSink& output) : output(output) {}
+
+    PulseOutputSink& output;
     bool busy = false;           // a write is on its way; the next one waits for it
     std::optional<quint32> next; // the newest word not yet sent
 
@@ -71,8 +73,7 @@ struct PulseDeviceVolume::Writer
         }
         auto* job = new Job{writer, context, *writer->next};
         writer->next.reset();
-        pa_operation* operation =
-            pa_context_get_sink_info_by_name(context, kDefaultSink, &onSinkInfo, job);
+        pa_operation* operation = writer->output.query(context, &onSinkInfo, job);
         if (!operation) {
             delete job;
             writer->busy = false;
@@ -89,7 +90,7 @@ struct PulseDeviceVolume::Writer
             return;
         const pa_cvolume volume = withWord(info->volume, info->channel_map, job->word);
         pa_operation* operation =
-            pa_context_set_sink_volume_by_name(context, info->name, &volume, nullptr, nullptr);
+            pa_context_set_sink_volume_by_index(context, info->index, &volume, nullptr, nullptr);
         if (!operation)
             return;
         job->handedOn = true;
@@ -120,8 +121,8 @@ struct PulseDeviceVolume::Writer
     }
 };
 
-PulseDeviceVolume::PulseDeviceVolume(PulseConnection& connection)
-    : m_connection(connection), m_writer(std::make_shared<Writer>())
+PulseDeviceVolume::PulseDeviceVolume(PulseConnection& connection, PulseOutputSink& output)
+    : m_connection(connection), m_output(output), m_writer(std::make_shared<Writer>(output))
 {
 }
 
@@ -130,14 +131,14 @@ PulseDeviceVolume::~PulseDeviceVolume() = default;
 void PulseDeviceVolume::read(std::function<void(quint32)> done)
 {
     PulseConnection* connection = &m_connection;
-    m_connection.submit([connection, done = std::move(done)](pa_context* context) mutable {
+    PulseOutputSink* output = &m_output;
+    m_connection.submit([connection, output, done = std::move(done)](pa_context* context) mutable {
         if (!context) {
             connection->postToGui([done = std::move(done)] { done(0); });
             return;
         }
         auto* job = new ReadJob{connection, std::move(done)};
-        pa_operation* operation =
-            pa_context_get_sink_info_by_name(context, kDefaultSink, &onReadInfo, job);
+        pa_operation* operation = output->query(context, &onReadInfo, job);
         if (!operation) {
             connection->postToGui([done = std::move(job->done)] { done(0); });
             delete job;

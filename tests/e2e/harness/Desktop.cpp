@@ -26,8 +26,12 @@ QString findWindow(qint64 pid, const QString& title)
 
 bool movePointer(const QString& window, QPoint at)
 {
+    // "--sync" waits for the pointer to move, forever when it is already there: so it goes
+    // there from one pixel aside.
     return runTool(QStringLiteral("xdotool"),
-                   {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                   {QStringLiteral("mousemove"), QStringLiteral("--window"), window,
+                    QString::number(at.x() + 1), QString::number(at.y()),
+                    QStringLiteral("mousemove"), QStringLiteral("--sync"),
                     QStringLiteral("--window"), window, QString::number(at.x()),
                     QString::number(at.y())});
 }

@@ -16,8 +16,8 @@ constexpr int kChannels = 2;
 constexpr int kFrameBytes = kChannels * int(sizeof(qint16));
 } // namespace
 
-MonitorRecorder::MonitorRecorder(QByteArray server, int fragmentFrames)
-    : m_server(std::move(server)), m_fragmentFrames(fragmentFrames)
+MonitorRecorder::MonitorRecorder(QByteArray server, int fragmentFrames, QByteArray sink)
+    : m_server(std::move(server)), m_fragmentFrames(fragmentFrames), m_source(sink + ".monitor")
 {
 }
 
@@ -36,13 +36,13 @@ bool MonitorRecorder::start(QString* error)
     attr.maxlength = uint32_t(-1);
     attr.fragsize = uint32_t(m_fragmentFrames * kFrameBytes);
     int code = 0;
-    m_stream =
-        pa_simple_new(m_server.isEmpty() ? nullptr : m_server.constData(), "sonaveld-harness",
-                      PA_STREAM_RECORD, "tuner.monitor", "monitor", &spec, nullptr, &attr, &code);
+    m_stream = pa_simple_new(m_server.isEmpty() ? nullptr : m_server.constData(),
+                             "sonaveld-harness", PA_STREAM_RECORD, m_source.constData(), "monitor",
+                             &spec, nullptr, &attr, &code);
     if (!m_stream) {
         if (error)
-            *error = QStringLiteral("cannot record tuner.monitor: %1")
-                         .arg(QString::fromUtf8(pa_strerror(code)));
+            *error = QStringLiteral("cannot record %1: %2")
+                         .arg(QString::fromLatin1(m_source), QString::fromUtf8(pa_strerror(code)));
         return false;
     }
     m_thread = std::thread([this] { run(); });

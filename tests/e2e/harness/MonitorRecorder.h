@@ -16,8 +16,9 @@ struct pa_simple;
 
 namespace sonaveld::harness {
 
-/// Records what a sound server's null sink "tuner" plays, from its monitor, as 16-bit stereo at
-/// 44100 Hz, on a thread of its own (the reads block; the caller keeps its event loop).
+/// Records what a sound server's null sink plays ("tuner" unless told), from its monitor, as
+/// 16-bit stereo at 44100 Hz, on a thread of its own (the reads block; the caller keeps its event
+/// loop).
 ///
 /// The tones are mono, upmixed to both channels by the server, so one channel is kept and the
 /// first frame whose channels differ is remembered. Every read is time-stamped, so a benchmark
@@ -29,7 +30,8 @@ public:
 
     /// `server` as in PULSE_SERVER (empty: the environment's). `fragmentFrames` sets how often
     /// the server hands recorded data over, and with it the sink's block size.
-    explicit MonitorRecorder(QByteArray server = {}, int fragmentFrames = 256);
+    explicit MonitorRecorder(QByteArray server = {}, int fragmentFrames = 256,
+                             QByteArray sink = "tuner");
     ~MonitorRecorder();
 
     MonitorRecorder(const MonitorRecorder&) = delete;
@@ -69,6 +71,7 @@ private:
 
     QByteArray m_server;
     int m_fragmentFrames;
+    QByteArray m_source; // the sink's monitor
     pa_simple* m_stream = nullptr;
     std::thread m_thread;
     std::atomic<bool> m_stopping{false};

@@ -44,6 +44,14 @@ QPoint TunerProcess::muteButton()
     return middle(muteButtonRect());
 }
 
+QPoint TunerProcess::volumeThumb(int bar, int position)
+{
+    // The bars lie at (8, 23) and (8, 63) in sGroupBox1 at (312, 8); the thumb (11 x 23, from
+    // y = 2) travels 78 pixels from x = 8.
+    const int top = 8 + (bar == 1 ? 23 : 63);
+    return {312 + 8 + 8 + position * 78 / 655 + 5, top + 2 + 11};
+}
+
 QPoint TunerProcess::restingPlace()
 {
     return {80, 130};
@@ -62,8 +70,9 @@ QPoint TunerProcess::aboutOkButton()
 }
 
 TunerProcess::TunerProcess(const QString& executable, const QByteArray& pulseServer,
-                           const QString& title)
-    : m_executable(executable), m_pulseServer(pulseServer), m_title(title)
+                           const QString& title, const QStringList& environment)
+    : m_executable(executable), m_pulseServer(pulseServer), m_title(title),
+      m_environment(environment)
 {
 }
 
@@ -85,6 +94,10 @@ bool TunerProcess::start()
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     if (!m_pulseServer.isEmpty())
         env.insert(QStringLiteral("PULSE_SERVER"), QString::fromLocal8Bit(m_pulseServer));
+    for (const QString& variable : m_environment) {
+        const qsizetype equals = variable.indexOf(QLatin1Char('='));
+        env.insert(variable.left(equals), variable.mid(equals + 1));
+    }
     m_process.setProcessEnvironment(env);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.setStandardOutputFile(QProcess::nullDevice());

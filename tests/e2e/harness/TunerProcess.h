@@ -25,6 +25,8 @@ public:
     /// Where a user clicks them: their middle.
     static QPoint stringButton(int n);
     static QPoint muteButton();
+    /// The middle of the thumb of volume bar `bar` (1: upper, 2: lower) at `position` (0..655).
+    static QPoint volumeThumb(int bar, int position);
     /// A spot that reacts to nothing (the guitar picture).
     static QPoint restingPlace();
     /// The About button of the main window, and OK in the About window's client coordinates.
@@ -33,9 +35,10 @@ public:
     static constexpr const char* kAboutTitle = "About";
 
     /// `pulseServer` as in PULSE_SERVER; empty keeps the environment's. `title` is the main
-    /// window's.
+    /// window's. `environment` is added to the process's (NAME=value).
     TunerProcess(const QString& executable, const QByteArray& pulseServer = {},
-                 const QString& title = QString::fromLatin1(kTitle));
+                 const QString& title = QString::fromLatin1(kTitle),
+                 const QStringList& environment = {});
     ~TunerProcess();
 
     TunerProcess(const TunerProcess&) = delete;
@@ -55,6 +58,7 @@ private:
     QString m_executable;
     QByteArray m_pulseServer;
     QString m_title;
+    QStringList m_environment;
     QProcess m_process;
 };
 
