@@ -28,6 +28,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -137,33 +138,46 @@ int main(int argc, char** argv)
     recorder.stop();
 
     const std::vector<qint16> heard = recorder.samples();
+    auto isLeftOut = [&leftOut, range = size_t(0)](qint64 frame) mutable {
+        // Frames are asked in increasing order.
+        while (range < leftOut.size() && leftOut[range].second <= frame)
+            ++range;
+        return range < leftOut.size() && leftOut[range].first <= frame;
+    };
     qint64 odd = 0;
     qint64 counted = 0;
-    size_t range = 0;
     for (qint64 i = 0; i < qint64(heard.size()); ++i) {
-        while (range < leftOut.size() && leftOut[range].second <= i)
-            ++range;
-        if (range < leftOut.size() && leftOut[range].first <= i)
+        if (isLeftOut(i))
             continue;
         ++counted;
         if (heard[size_t(i)] != 0 && !values.count(heard[size_t(i)]))
             ++odd;
     }
+    // The tones are mono: both channels must agree, away from the volume moves.
+    qint64 mismatched = 0;
+    qint64 mismatchedLeftOut = 0;
+    const auto inMove = [&leftOut](qint64 frame) {
+        return std::any_of(leftOut.begin(), leftOut.end(),
+                           [frame](const auto& r) { return r.first <= frame && frame < r.second; });
+    };
+    for (const auto& [first, end] : recorder.channelMismatches()) {
+        for (qint64 f = first; f < end; ++f)
+            (inMove(f) ? mismatchedLeftOut : mismatched) += 1;
+    }
     std::printf("soak on %s: %.1f min, %lld clicks, %lld volume moves\n",
                 server.isEmpty() ? "the environment's server" : server.constData(), wall / 60,
                 clicks, moves);
     std::printf("  tuner resident memory: %lld kB at start, %lld kB at end\n", rssStart, rssEnd);
-    std::printf("  tuner CPU: %.2f s of %.0f s = %.3f %% of a core\n", cpu, wall,
-                100 * cpu / wall);
+    std::printf("  tuner CPU: %.2f s of %.0f s = %.3f %% of a core\n", cpu, wall, 100 * cpu / wall);
     std::printf("  recorded %lld frames, %lld checked (%lld around volume moves left out)\n",
                 qint64(heard.size()), counted, qint64(heard.size()) - counted);
-    std::printf("  samples neither the tone nor silence: %lld; first frame whose channels "
-                "differ: %lld\n",
-                odd, recorder.firstChannelMismatch());
+    std::printf("  samples neither the tone nor silence: %lld; frames whose channels differ: %lld "
+                "(and %lld around volume moves)\n",
+                odd, mismatched, mismatchedLeftOut);
     if (!tuner.isRunning() || !recorder.failure().isEmpty()) {
         std::fprintf(stderr, "the tuner %s; recording: %s\n", qPrintable(tuner.state()),
                      qPrintable(recorder.failure()));
         return 1;
     }
-    return odd == 0 ? 0 : 1;
+    return odd == 0 && mismatched == 0 ? 0 : 1;
 }

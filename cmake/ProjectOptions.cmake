@@ -8,6 +8,9 @@ target_compile_definitions(sonaveld_options INTERFACE
     QT_NO_URL_CAST_FROM_STRING
     QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
 
+# How long one test may take, in seconds (the sanitizer presets give more: their builds are slower).
+set(SONAVELD_TEST_TIMEOUT 120 CACHE STRING "Time limit of one test, in seconds")
+
 # Adds a QtTest executable to ctest. Usage: sonaveld_add_test(NAME src... LIBS libs...)
 function(sonaveld_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
@@ -15,7 +18,7 @@ function(sonaveld_add_test name)
     target_link_libraries(${name} PRIVATE sonaveld_options Qt6::Test ${ARG_LIBS})
     add_test(NAME ${name} COMMAND ${name})
     set(env QT_QPA_PLATFORM=offscreen ${ARG_ENV})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 120)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${SONAVELD_TEST_TIMEOUT})
     if(ARG_LABELS)
         set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
     endif()
@@ -38,7 +41,8 @@ function(sonaveld_add_sound_test name)
         add_test(NAME ${name}.${kind}
             COMMAND ${PROJECT_SOURCE_DIR}/scripts/on-sound-server.sh ${kind} $<TARGET_FILE:${name}>)
         set_tests_properties(${name}.${kind} PROPERTIES
-            ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120 LABELS "sound;${kind}"
+            ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT ${SONAVELD_TEST_TIMEOUT}
+            LABELS "sound;${kind}"
             RESOURCE_LOCK sonaveld_sound_${kind} RUN_SERIAL ${ARG_SERIAL})
     endforeach()
 endfunction()

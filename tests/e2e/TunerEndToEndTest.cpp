@@ -202,11 +202,13 @@ void TunerEndToEndTest::pressIsHeard(MonitorRecorder& recorder, const QString& w
     const std::vector<qint16> heard = recorder.samples();
     QVERIFY2(firstSound(heard, 0) == start, "something sounded before the press");
     const qint64 run = loopRun(heard, start, tone);
+    const qint64 end = start + run;
     QVERIFY2(run >= minRun,
              qPrintable(QStringLiteral("what was heard is not the tone from its first sample: "
                                        "%1 samples were, then %2 where %3 belonged")
                             .arg(run)
-                            .arg(heard[size_t(start + run)])
+                            .arg(end < qint64(heard.size()) ? QString::number(heard[size_t(end)])
+                                                            : QStringLiteral("the end"))
                             .arg(tone[size_t(run) % tone.size()])));
 }
 
@@ -468,7 +470,8 @@ void TunerEndToEndTest::followsTheServersSinks()
     QCOMPARE(soundserver::sinkVolume(server), soundserver::fullVolume());
 
     // The sink it plays on goes away: no crash, and the next press sounds on the default the
-    // server falls back to.
+    // server falls back to. (PulseAudio ends the stream; PipeWire moves it to that default, so
+    // the tone may go on there until the press.)
     QVERIFY(spare.remove());
     QVERIFY(soundserver::setDefaultSink(server, QStringLiteral("tuner")));
     QVERIFY(soundserver::setFullVolume(server));
@@ -476,7 +479,15 @@ void TunerEndToEndTest::followsTheServersSinks()
         MonitorRecorder recorder(server);
         QString error;
         QVERIFY2(recorder.start(&error), qPrintable(error));
-        pressIsHeard(recorder, window, 5, kRate / 2);
+        QVERIFY(recordUntil(recorder, kRate / 10, 5000));
+        const auto& st5 = m_tones[5];
+        const qint64 pressed = recorder.frames();
+        QVERIFY(desktop::click(window, TunerProcess::stringButton(5)));
+        QVERIFY(recordUntil(recorder, pressed + kSlack + kRate / 2, 10000));
+        const std::vector<qint16> heard = recorder.samples();
+        const qint64 start = findLoopStart(heard, pressed - 1000, pressed + kSlack, st5,
+                                           qint64(heard.size()) - pressed - kSlack);
+        QVERIFY2(start >= 0, "after the press, ST5 did not follow from its first sample");
     }
     QVERIFY(soundserver::playbackStreams(server) == 1);
     QVERIFY2(tuner.isRunning(), qPrintable(tuner.state()));

@@ -53,6 +53,9 @@ public:
     /// Index of the first frame whose two channels differ, or -1.
     qint64 firstChannelMismatch() const { return m_channelMismatch.load(); }
 
+    /// Every run of frames whose two channels differ, as [first, end) frame ranges.
+    std::vector<std::pair<qint64, qint64>> channelMismatches() const;
+
     /// The moment frame `frame` became available to this recorder (the return of the read that
     /// held it), or nothing when it has not been recorded yet.
     bool availableAt(qint64 frame, Clock::time_point* at) const;
@@ -79,6 +82,7 @@ private:
     std::atomic<qint64> m_channelMismatch{-1};
     mutable std::mutex m_mutex;
     std::vector<qint16> m_left;
+    std::vector<std::pair<qint64, qint64>> m_mismatches;
     std::vector<Read> m_reads;
     QString m_failure;
 };

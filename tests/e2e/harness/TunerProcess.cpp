@@ -70,9 +70,8 @@ QPoint TunerProcess::aboutOkButton()
 }
 
 TunerProcess::TunerProcess(const QString& executable, const QByteArray& pulseServer,
-                           const QString& title, const QStringList& environment)
-    : m_executable(executable), m_pulseServer(pulseServer), m_title(title),
-      m_environment(environment)
+                           const QString& title)
+    : m_executable(executable), m_pulseServer(pulseServer), m_title(title)
 {
 }
 
@@ -94,10 +93,6 @@ bool TunerProcess::start()
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     if (!m_pulseServer.isEmpty())
         env.insert(QStringLiteral("PULSE_SERVER"), QString::fromLocal8Bit(m_pulseServer));
-    for (const QString& variable : m_environment) {
-        const qsizetype equals = variable.indexOf(QLatin1Char('='));
-        env.insert(variable.left(equals), variable.mid(equals + 1));
-    }
     m_process.setProcessEnvironment(env);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.setStandardOutputFile(QProcess::nullDevice());

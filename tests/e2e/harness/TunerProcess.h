@@ -35,10 +35,9 @@ public:
     static constexpr const char* kAboutTitle = "About";
 
     /// `pulseServer` as in PULSE_SERVER; empty keeps the environment's. `title` is the main
-    /// window's. `environment` is added to the process's (NAME=value).
+    /// window's.
     TunerProcess(const QString& executable, const QByteArray& pulseServer = {},
-                 const QString& title = QString::fromLatin1(kTitle),
-                 const QStringList& environment = {});
+                 const QString& title = QString::fromLatin1(kTitle));
     ~TunerProcess();
 
     TunerProcess(const TunerProcess&) = delete;
@@ -58,7 +57,6 @@ private:
     QString m_executable;
     QByteArray m_pulseServer;
     QString m_title;
-    QStringList m_environment;
     QProcess m_process;
 };
 
