@@ -111,11 +111,14 @@ pulse.properties = {
     vm.overrides   = { }
 }
 EOF
-    # WirePlumber without devices: no sound card, camera or Bluetooth is looked at.
+    # WirePlumber without devices: no sound card, camera or Bluetooth is looked at. Nor does it
+    # remember streams (their sink and volume, per program) from one test to the next: like the
+    # PulseAudio daemon started here, each stream starts from the defaults.
     cat >"$dir/config/wireplumber/main.lua.d/51-sonaveld-test.lua" <<'EOF'
 alsa_monitor.enabled = false
 v4l2_monitor.enabled = false
 libcamera_monitor.enabled = false
+stream_defaults.enabled = false
 EOF
     cat >"$dir/config/wireplumber/bluetooth.lua.d/51-sonaveld-test.lua" <<'EOF'
 bluez_monitor.enabled = false

@@ -5,14 +5,18 @@
 
 #include <QByteArray>
 
-#include <pulse/def.h>
+#include <pulse/context.h>
 #include <pulse/introspect.h>
+
+#include <functional>
 
 namespace sonaveld {
 
-/// The one sink the tones sound on, shared by the tone player (which knows where its stream
-/// plays) and the device volume (which acts there):
-/// - while a stream plays, the sink the server put it on, following it when it is moved;
+/// The one sink the tones sound on, shared by the tone player (which knows its stream) and the
+/// device volume (which acts there):
+/// - while a stream plays, the sink the server has it on now: asked of the server each time,
+///   so a move by the server, a routing rule or a mixer is followed without relying on its
+///   notice;
 /// - otherwise the sink a new stream would go to: the one PULSE_SINK names, else the server's
 ///   default sink.
 ///
@@ -20,19 +24,24 @@ namespace sonaveld {
 class PulseOutputSink
 {
 public:
+    /// What a query ends in, exactly once: the sink (valid only during the call), or null when
+    /// there is none or the connection went away (`connectionLost`: the context must not be
+    /// used any more).
+    using Answer = std::function<void(const pa_sink_info* sink, bool connectionLost)>;
+
     /// Reads PULSE_SINK, as libpulse does for a new stream.
     PulseOutputSink();
 
-    /// The tone player's stream plays on sink `index`; PA_INVALID_INDEX when none plays (or its
-    /// sink is not known yet).
-    void setStreamSink(uint32_t index) { m_streamSink = index; }
+    /// The tone player's stream is sink input `index`; PA_INVALID_INDEX when none plays (or
+    /// the server has not created it yet).
+    void setPlayingStream(uint32_t index) { m_stream = index; }
 
-    /// Asks the server about that sink, as pa_context_get_sink_info_by_index() or _by_name()
-    /// would; null when the request could not be made.
-    pa_operation* query(pa_context* context, pa_sink_info_cb_t callback, void* userdata) const;
+    /// Asks the server about the sink; `answer` runs on the server's thread (or at once when the
+    /// request cannot be made).
+    void query(pa_context* context, Answer answer) const;
 
 private:
-    uint32_t m_streamSink = PA_INVALID_INDEX;
+    uint32_t m_stream = PA_INVALID_INDEX;
     QByteArray m_newStreamSink; // a sink name, or "@DEFAULT_SINK@"
 };
 

@@ -28,9 +28,10 @@ namespace {
 // node's latency, and with it the graph's period) and queue the rest before it. A switch flushes
 // the queue, so only those 10 ms stand between a click and its tone where the sink cannot rewind
 // (PipeWire). The queue never runs below half of TargetLatency before it is refilled, so a
-// loaded machine (this process or the server late by 100 ms) still does not starve the stream.
-constexpr pa_usec_t TargetLatency = 200 * PA_USEC_PER_MSEC;
-constexpr pa_usec_t RefillLatency = 90 * PA_USEC_PER_MSEC;
+// loaded machine (this process or the server late by 200 ms) still does not starve the stream;
+// the size of the queue costs no latency, as a switch drops it.
+constexpr pa_usec_t TargetLatency = 400 * PA_USEC_PER_MSEC;
+constexpr pa_usec_t RefillLatency = 190 * PA_USEC_PER_MSEC;
 
 bool sameFormat(const RiffWave& a, const RiffWave& b)
 {
@@ -103,7 +104,6 @@ struct PulseSoundService::Player
         position = 0;
         pa_stream_set_state_callback(stream, &Player::onState, this);
         pa_stream_set_write_callback(stream, &Player::onWrite, this);
-        pa_stream_set_moved_callback(stream, &Player::onMoved, this);
         pa_buffer_attr buffer;
         buffer.maxlength = uint32_t(-1);
         buffer.tlength = uint32_t(pa_usec_to_bytes(TargetLatency, &spec));
@@ -123,9 +123,8 @@ struct PulseSoundService::Player
             return;
         pa_stream* old = std::exchange(stream, nullptr);
         tone.reset();
-        output.setStreamSink(PA_INVALID_INDEX);
+        output.setPlayingStream(PA_INVALID_INDEX);
         pa_stream_set_write_callback(old, nullptr, nullptr);
-        pa_stream_set_moved_callback(old, nullptr, nullptr);
         if (pa_stream_get_state(old) == PA_STREAM_CREATING) {
             pa_stream_set_state_callback(old, &Player::onEndingState, this);
             ending.push_back(old);
@@ -204,7 +203,7 @@ struct PulseSoundService::Player
         auto* player = static_cast<Player*>(self);
         switch (pa_stream_get_state(stream)) {
         case PA_STREAM_READY:
-            player->output.setStreamSink(pa_stream_get_device_index(stream));
+            player->output.setPlayingStream(pa_stream_get_index(stream));
             break;
         case PA_STREAM_FAILED:
         case PA_STREAM_TERMINATED:
@@ -215,11 +214,6 @@ struct PulseSoundService::Player
         default:
             break;
         }
-    }
-
-    static void onMoved(pa_stream* stream, void* self)
-    {
-        static_cast<Player*>(self)->output.setStreamSink(pa_stream_get_device_index(stream));
     }
 
     static void onEndingState(pa_stream* stream, void* self)

@@ -21,7 +21,7 @@ class PulseOutputSink;
 /// the stream: what it had queued is dropped and the new tone follows from its first sample;
 /// another format gets a new stream. Stop ends the stream. A stream that is still being created
 /// when it is ended is disconnected as soon as the server has it, so none is ever left behind.
-/// Where the stream plays is told to `output`, for the device volume.
+/// The playing stream is told to `output`, so that the device volume acts where it sounds.
 ///
 /// Threads: construct, call and destroy on the GUI thread; no call waits for the server.
 class PulseSoundService final : public SoundService

@@ -424,9 +424,14 @@ void VolumeOnServerTest::volumeFollowsThePlayingStream()
     device.write(volumeWord(30000, 30000));
     QTRY_COMPARE_WITH_TIMEOUT(rawVolume(Tuner, QStringLiteral("front-left")),
                               PulseDeviceVolume::sinkVolumeOf(30000), WaitMs);
-    QVERIFY(harness::soundserver::moveSinkInput({}, stream, QStringLiteral("spare")));
-    QTRY_COMPARE_WITH_TIMEOUT(readWord(device), std::optional<quint32>(volumeWord(65535, 65535)),
-                              WaitMs);
+    // (PipeWire's session manager may drop a move made while it still settles the new stream:
+    // it is asked again until the server has the stream there.)
+    QTRY_VERIFY_WITH_TIMEOUT(
+        harness::soundserver::moveSinkInput({}, stream, QStringLiteral("spare")) &&
+            QTest::qWaitFor([&] { return harness::soundserver::sinkOf({}, stream) == u"spare"; },
+                            1000),
+        WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(readWord(device).value_or(0), volumeWord(65535, 65535), WaitMs);
     device.write(volumeWord(20000, 20000));
     QTRY_COMPARE_WITH_TIMEOUT(rawVolume(QStringLiteral("spare"), QStringLiteral("front-left")),
                               PulseDeviceVolume::sinkVolumeOf(20000), WaitMs);

@@ -37,6 +37,15 @@ QString bothChannelsAt(qint64 level)
     return QStringLiteral("%1 %1").arg((level * 65536 + 32767) / 65535);
 }
 
+// Up to `count` samples of `heard` from `at` on, for failure messages.
+QString samplesAt(const std::vector<qint16>& heard, qint64 at, qint64 count)
+{
+    QStringList values;
+    for (qint64 i = at; i < std::min(qint64(heard.size()), at + count); ++i)
+        values << QString::number(heard[size_t(i)]);
+    return values.join(QLatin1Char(' '));
+}
+
 QByteArray environmentServer()
 {
     return qgetenv("PULSE_SERVER");
@@ -202,14 +211,11 @@ void TunerEndToEndTest::pressIsHeard(MonitorRecorder& recorder, const QString& w
     const std::vector<qint16> heard = recorder.samples();
     QVERIFY2(firstSound(heard, 0) == start, "something sounded before the press");
     const qint64 run = loopRun(heard, start, tone);
-    const qint64 end = start + run;
     QVERIFY2(run >= minRun,
              qPrintable(QStringLiteral("what was heard is not the tone from its first sample: "
-                                       "%1 samples were, then %2 where %3 belonged")
+                                       "%1 samples were, then came %2")
                             .arg(run)
-                            .arg(end < qint64(heard.size()) ? QString::number(heard[size_t(end)])
-                                                            : QStringLiteral("the end"))
-                            .arg(tone[size_t(run) % tone.size()])));
+                            .arg(samplesAt(heard, start + run, 40))));
 }
 
 void TunerEndToEndTest::aboutWindowOpensOverAPlayingTone()

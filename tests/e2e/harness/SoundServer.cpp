@@ -154,6 +154,28 @@ bool moveSinkInput(const QByteArray& server, int sinkInput, const QString& sink)
     return pactl(server, {QStringLiteral("move-sink-input"), QString::number(sinkInput), sink});
 }
 
+QString sinkOf(const QByteArray& server, int sinkInput)
+{
+    bool ok = false;
+    QByteArray sinkIndex;
+    for (const QByteArray& line : sinkInputLines(server, &ok)) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() > 1 && fields[0].toInt() == sinkInput)
+            sinkIndex = fields[1];
+    }
+    QByteArray sinks;
+    if (sinkIndex.isEmpty() ||
+        !pactl(server, {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sinks")},
+               &sinks))
+        return {};
+    for (const QByteArray& line : sinks.split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() > 1 && fields[0] == sinkIndex)
+            return QString::fromUtf8(fields[1]);
+    }
+    return {};
+}
+
 ExtraSink::ExtraSink(const QByteArray& server, const QString& name)
     : m_server(server), m_module(loadNullSink(server, name))
 {

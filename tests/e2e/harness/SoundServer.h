@@ -53,6 +53,9 @@ bool unloadModule(const QByteArray& server, int module);
 bool setDefaultSink(const QByteArray& server, const QString& sink);
 bool moveSinkInput(const QByteArray& server, int sinkInput, const QString& sink);
 
+/// The name of the sink that sink input `sinkInput` plays on, or empty.
+QString sinkOf(const QByteArray& server, int sinkInput);
+
 /// Loads a null sink `name` for the lifetime of this object; on its end the sink is unloaded and
 /// "tuner" is the default sink again.
 class ExtraSink
