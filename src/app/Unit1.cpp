@@ -145,7 +145,7 @@ void TForm1::createComponents()
 
     Image1 = new PictureBox(sPanel2);
     Image1->setGeometry(4, 1, 137, 251);
-    Image1->setPicture(imaging::embeddedPicture(u"GUITAR_MAIN"));
+    Image1->setPicture(imaging::embeddedPicture(u"PNG", u"GUITAR_MAIN"));
 
     // Tab walks About, the two bars and the check box; panels and tool bars take no focus.
     setTabOrder(sButton7, sTrackBar1);

@@ -11,26 +11,41 @@ namespace sonaveld::imaging {
 
 namespace {
 
-QImage decodedResource(QStringView type, QStringView name)
+bool isPngType(QStringView type)
 {
-    const QByteArrayView bytes = ResourceCatalog::find(type, name);
-    if (bytes.isEmpty())
-        return {};
-    return decodePng(bytes).image;
+    return type == u"PNG" || type == u"MAINICON";
 }
 
 } // namespace
 
-QImage embeddedPicture(QStringView name)
+QImage embeddedPicture(QStringView type, QStringView name)
 {
-    const QImage picture = decodedResource(u"PNG", name);
-    return picture.isNull() ? QImage() : forDrawing(picture);
+    const QByteArrayView bytes = ResourceCatalog::find(type, name);
+    if (bytes.isEmpty())
+        return {};
+    if (isPngType(type)) {
+        const QImage picture = decodePng(bytes).image;
+        return picture.isNull() ? QImage() : forDrawing(picture);
+    }
+    if (type == u"BITMAP")
+        return QImage::fromData(bytes, "BMP");
+    if (type == u"JPEG")
+        return QImage::fromData(bytes, "JPG");
+    return {};
+}
+
+QImage embeddedPicture(QStringView typeAndName)
+{
+    const qsizetype slash = typeAndName.indexOf(u'/');
+    if (slash <= 0)
+        return {};
+    return embeddedPicture(typeAndName.left(slash), typeAndName.mid(slash + 1));
 }
 
 QVector<QImage> buttonGlyphs()
 {
     QVector<QImage> glyphs;
-    const QImage strip = decodedResource(u"PNG", u"GLYPHS");
+    const QImage strip = embeddedPicture(u"PNG", u"GLYPHS");
     for (int i = 0; i < kGlyphCount; ++i) {
         const QRect cell((i % kGlyphsAcross) * kGlyphSide, (i / kGlyphsAcross) * kGlyphSide,
                          kGlyphSide, kGlyphSide);
@@ -52,7 +67,7 @@ QIcon programIcon()
 {
     QIcon icon;
     for (const char16_t* size : {u"16", u"32", u"48", u"256"}) {
-        const QImage image = decodedResource(u"MAINICON", size);
+        const QImage image = embeddedPicture(u"MAINICON", size);
         if (!image.isNull())
             icon.addPixmap(QPixmap::fromImage(image));
     }

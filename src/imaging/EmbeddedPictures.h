@@ -15,9 +15,14 @@ constexpr int kGlyphSide = 40;
 constexpr int kGlyphCount = 7;
 constexpr int kGlyphsAcross = 4;
 
-/// The PNG picture compiled into the program as resource PNG/`name`, decoded by our reader and
-/// ready to be drawn blended (premultiplied). Null when it is missing or cannot be read.
-QImage embeddedPicture(QStringView name);
+/// The picture compiled into the program as resource `type`/`name`, decoded by its type: "PNG"
+/// and "MAINICON" by our PNG reader (ready to be drawn blended, premultiplied), "BITMAP" as BMP
+/// and "JPEG" as JPEG (naming the format spares probing every image plug-in). Null when it is
+/// missing, of another type, or cannot be read.
+QImage embeddedPicture(QStringView type, QStringView name);
+
+/// The same for a resource written "TYPE/NAME", as the theme data name their pictures.
+QImage embeddedPicture(QStringView typeAndName);
 
 /// The seven button glyphs (digits 1 to 6, then the word mute), cut from the glyph strip, each
 /// with one-bit transparency. Fewer (none) when the strip is missing or too small.

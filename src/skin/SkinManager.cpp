@@ -3,27 +3,11 @@
 
 #include "SkinManager.h"
 
+#include "EmbeddedPictures.h"
 #include "ResourceCatalog.h"
 #include "ThemeReader.h"
 
 namespace sonaveld {
-
-namespace {
-
-/// A picture compiled into the program, named "TYPE/NAME" in the theme data.
-QImage embeddedPicture(const QString& resource, const char* format)
-{
-    const qsizetype slash = resource.indexOf(u'/');
-    if (slash <= 0)
-        return {};
-    const QByteArrayView bytes = ResourceCatalog::find(QStringView(resource).left(slash),
-                                                       QStringView(resource).mid(slash + 1));
-    if (bytes.isEmpty())
-        return {};
-    return QImage::fromData(bytes, format);
-}
-
-} // namespace
 
 SkinManager::SkinManager(QObject* owner) : QObject(owner)
 {
@@ -70,10 +54,10 @@ void SkinManager::applySkin()
     m_skinInfo = m_skin->version;
     // Prepared once here, never at painting time.
     m_masterBitmap =
-        embeddedPicture(m_skin->masterBitmap, "BMP").convertToFormat(QImage::Format_RGB888);
+        imaging::embeddedPicture(m_skin->masterBitmap).convertToFormat(QImage::Format_RGB888);
     for (const PatternRecord& pattern : m_skin->patterns)
         if (!m_patternPictures.contains(pattern.image))
-            m_patternPictures.insert(pattern.image, embeddedPicture(pattern.image, "JPG"));
+            m_patternPictures.insert(pattern.image, imaging::embeddedPicture(pattern.image));
 }
 
 QImage SkinManager::patternPicture(const PatternRecord& pattern) const
