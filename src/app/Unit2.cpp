@@ -58,13 +58,13 @@ void TForm2::createComponents(SkinManager* skinManager)
     sPanel2->setGeometry(8, 7, 273, 145);
 
     // Both take the theme's light text colour, not a font colour of their own.
-    sLabelFX1 = new EffectLabel(sPanel2);
+    sLabelFX1 = new EffectLabel(sPanel2, skinManager, QStringLiteral("GLOBALINFO"));
     sLabelFX1->setObjectName(QStringLiteral("sLabelFX1"));
     sLabelFX1->move(48, 16);
     sLabelFX1->setFont(pixelFont(QStringLiteral("Arial"), 21));
     sLabelFX1->setText(QStringLiteral("Guitar Sonaveld"));
 
-    sLabelFX2 = new EffectLabel(sPanel2);
+    sLabelFX2 = new EffectLabel(sPanel2, skinManager, QStringLiteral("GLOBALINFO"));
     sLabelFX2->setObjectName(QStringLiteral("sLabelFX2"));
     sLabelFX2->move(160, 40);
     sLabelFX2->setFont(pixelFont(QStringLiteral("Arial"), 11));

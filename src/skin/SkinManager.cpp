@@ -48,16 +48,20 @@ void SkinManager::applySkin()
     m_skin = m_theme.skinFor(m_skinName);
     m_masterBitmap = QImage();
     m_patternPictures.clear();
+    m_prepared = PreparedSkin();
+    ++m_generation;
     if (!m_skin)
         return;
     m_skinName = m_skin->name;
     m_skinInfo = m_skin->version;
     // Prepared once here, never at painting time.
     m_masterBitmap =
-        imaging::embeddedPicture(m_skin->masterBitmap).convertToFormat(QImage::Format_RGB888);
+        imaging::embeddedPicture(m_skin->masterBitmap).convertToFormat(QImage::Format_RGB32);
     for (const PatternRecord& pattern : m_skin->patterns)
         if (!m_patternPictures.contains(pattern.image))
             m_patternPictures.insert(pattern.image, imaging::embeddedPicture(pattern.image));
+    m_prepared = PreparedSkin(*m_skin, m_masterBitmap,
+                              [this](const PatternRecord& p) { return patternPicture(p); });
 }
 
 QImage SkinManager::patternPicture(const PatternRecord& pattern) const

@@ -3,6 +3,7 @@
 
 #include "EffectLabel.h"
 
+#include "PreparedSkin.h"
 #include "ShadowMask.h"
 
 #include <QEvent>
@@ -11,12 +12,8 @@
 
 namespace sonaveld {
 
-QColor EffectLabel::defaultTextColor()
-{
-    return QColor(255, 232, 186);
-}
-
-EffectLabel::EffectLabel(QWidget* parent) : QWidget(parent), m_textColor(defaultTextColor())
+EffectLabel::EffectLabel(QWidget* parent, SkinManager* manager, const QString& section)
+    : QWidget(parent), Themed(manager, section)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -30,9 +27,17 @@ void EffectLabel::setText(const QString& text)
     textChanged();
 }
 
-void EffectLabel::setTextColor(const QColor& color)
+QColor EffectLabel::textColor() const
 {
-    m_textColor = color;
+    const PreparedSkin* prepared = skin();
+    if (prepared && prepared->effectLabelColor().isValid())
+        return prepared->effectLabelColor();
+    return m_fontColor;
+}
+
+void EffectLabel::setFontColor(const QColor& color)
+{
+    m_fontColor = color;
     update();
 }
 
@@ -102,7 +107,7 @@ void EffectLabel::paintEvent(QPaintEvent*)
     if (!m_shadow.isNull())
         painter.drawImage(kTextOffset, m_shadow);
     painter.setFont(font());
-    painter.setPen(m_textColor);
+    painter.setPen(textColor());
     painter.drawText(kTextOffset + QPoint(0, QFontMetrics(font()).ascent()), m_text);
 }
 

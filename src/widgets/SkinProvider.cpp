@@ -3,6 +3,8 @@
 
 #include "SkinProvider.h"
 
+#include "SkinManager.h"
+
 #include <QWidget>
 
 namespace sonaveld {
@@ -10,6 +12,12 @@ namespace sonaveld {
 SkinProvider::SkinProvider(QWidget* window, SkinManager* manager)
     : QObject(window), m_window(window), m_manager(manager)
 {
+    // The frame gives its window the skin's window colour.
+    if (m_manager && !m_manager->prepared().isEmpty()) {
+        QPalette palette = m_window->palette();
+        palette.setColor(QPalette::Window, m_manager->prepared().windowColor());
+        m_window->setPalette(palette);
+    }
 }
 
 } // namespace sonaveld

@@ -4,6 +4,7 @@
 // The About window: its layout, placement over the main window, modality, closing through OK
 // only, and the two links' hover look and targets.
 
+#include "ColorRef.h"
 #include "EffectLabel.h"
 #include "FontStandIns.h"
 #include "PictureBox.h"
@@ -165,7 +166,9 @@ void AboutWindowTest::windowAndComponents()
     }
     QCOMPARE(f.form2.sLabelFX1->text(), QStringLiteral("Guitar Sonaveld"));
     QCOMPARE(f.form2.sLabelFX2->text(), QStringLiteral("version 1.0"));
-    QCOMPARE(f.form2.sLabelFX1->textColor(), QColor(255, 232, 186));
+    // The skin's light text colour, stored as 12249087, not the labels' own black.
+    QCOMPARE(f.form2.sLabelFX1->textColor(), fromColorRef(12249087));
+    QCOMPARE(f.form2.sLabelFX2->textColor(), fromColorRef(12249087));
     QCOMPARE(f.form2.Label5->text(), QStringLiteral("Address for your remarks:"));
     QCOMPARE(f.form2.Label10->text(), QStringLiteral("Information and new versions:"));
     QCOMPARE(f.form2.Label5->font(), f.form2.font());

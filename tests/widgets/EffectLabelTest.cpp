@@ -109,6 +109,8 @@ void EffectLabelTest::shadowFallsBelowRightOfTheText()
     panel.setPalette(pal);
     panel.resize(200, 50);
     auto* label = new EffectLabel(&panel);
+    const QColor textColor(255, 232, 186);
+    label->setFontColor(textColor);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(21);
     label->setFont(font);
@@ -117,7 +119,7 @@ void EffectLabelTest::shadowFallsBelowRightOfTheText()
 
     const QImage image = panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRgb panelRgb = panelColor.rgb();
-    const QRgb textRgb = EffectLabel::defaultTextColor().rgb();
+    const QRgb textRgb = textColor.rgb();
     const auto isText = [&](int x, int y) { return image.pixel(x, y) == textRgb; };
 
     // Next to every fully drawn text pixel: is the background pixel one step down-right darker
