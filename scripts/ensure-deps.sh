@@ -5,9 +5,9 @@
 set -euo pipefail
 
 build_pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-            libpulse-dev zlib1g-dev fonts-liberation fonts-dejavu-core xdg-utils)
+            libpulse-dev libxcb1-dev zlib1g-dev fonts-liberation fonts-dejavu-core xdg-utils)
 test_pkgs=(pulseaudio pulseaudio-utils xvfb xdotool x11-utils imagemagick clang-format
-           libxdamage-dev)
+           libxdamage-dev openbox)
 # Only fuzzing needs clang and its sanitizer runtime.
 fuzz_pkgs=(clang libclang-rt-14-dev)
 

@@ -24,6 +24,26 @@ QString findWindow(qint64 pid, const QString& title)
     return QString::fromLatin1(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0);
 }
 
+ClientWindow clientWindow(const QString& id, QSize clientSize)
+{
+    const QRect outer = geometry(id);
+    if (id.isEmpty() || outer.width() < clientSize.width() || outer.height() < clientSize.height())
+        return {};
+    const int border = (outer.width() - clientSize.width()) / 2;
+    const QPoint origin(border, outer.height() - clientSize.height() - border);
+    return {id, QRect(origin, clientSize)};
+}
+
+QStringList visibleWindows(qint64 pid)
+{
+    QByteArray out;
+    runTool(QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+             QStringLiteral("--pid"), QString::number(pid)},
+            &out);
+    return QString::fromLatin1(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 bool movePointer(const QString& window, QPoint at)
 {
     return runTool(QStringLiteral("xdotool"),
@@ -36,6 +56,22 @@ bool click(const QString& window, QPoint at)
 {
     return movePointer(window, at) &&
            runTool(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
+}
+
+bool click(const ClientWindow& window, QPoint at)
+{
+    return click(window.id, window.toWindow(at));
+}
+
+bool movePointer(const ClientWindow& window, QPoint at)
+{
+    return movePointer(window.id, window.toWindow(at));
+}
+
+QImage grab(const ClientWindow& window)
+{
+    const QImage whole = grab(window.id);
+    return whole.isNull() ? whole : whole.copy(window.client);
 }
 
 QImage grab(const QString& window)

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 namespace sonaveld::harness {
 
@@ -14,20 +15,45 @@ namespace sonaveld::harness {
 /// Every call is bounded in time.
 namespace desktop {
 
+/// A top-level window of the program under test and where its client area lies in it.
+struct ClientWindow
+{
+    QString id;   ///< the X window; empty when there is none
+    QRect client; ///< in the window's coordinates
+
+    bool isEmpty() const { return id.isEmpty(); }
+    QPoint toWindow(QPoint clientPoint) const { return clientPoint + client.topLeft(); }
+};
+
 /// The id of the visible top-level window of process `pid` titled exactly `title`, or empty.
 QString findWindow(qint64 pid, const QString& title);
 
+/// The window `id` with its client area of `clientSize`. The program draws its own frame and
+/// title bar around the client area: the frame is equally thick on the left, right and bottom
+/// edges, and the title bar lies between the top edge and the client area, so where the client
+/// area lies follows from the window's outer size. A window without a frame has its client area
+/// at (0, 0). Empty when the window is gone or smaller than `clientSize`.
+ClientWindow clientWindow(const QString& id, QSize clientSize);
+
+/// The ids of the mapped windows of process `pid` (top-levels and pop-ups).
+QStringList visibleWindows(qint64 pid);
+
 /// Moves the pointer to `at` (window coordinates) and clicks the left button there.
 bool click(const QString& window, QPoint at);
+/// The same at `at` in the client area.
+bool click(const ClientWindow& window, QPoint at);
 
 /// Moves the pointer to `at` (window coordinates) without clicking.
 bool movePointer(const QString& window, QPoint at);
+bool movePointer(const ClientWindow& window, QPoint at);
 
 /// What the window shows now, or a null image.
 QImage grab(const QString& window);
+/// What its client area shows now, or a null image.
+QImage grab(const ClientWindow& window);
 
-/// Where the window lies on the screen, or a null rectangle. The test X server runs no window
-/// manager, so this is also the window's outer rectangle: there is no frame.
+/// Where the window lies on the screen, or a null rectangle. The program's windows carry no
+/// frame of the window manager's, so this is their outer rectangle.
 QRect geometry(const QString& window);
 
 /// True when the window is mapped and viewable.
