@@ -34,7 +34,8 @@ QVector<QRect> edges(QSize outer, int border)
     const int w = outer.width();
     const int h = outer.height();
     return {QRect(0, 0, w, border), QRect(0, h - border, w, border),
-            QRect(0, border, border, h - 2 * border), QRect(w - border, border, border, h - 2 * border)};
+            QRect(0, border, border, h - 2 * border),
+            QRect(w - border, border, border, h - 2 * border)};
 }
 
 FontColors plainColors(const QColor& text)
@@ -68,8 +69,8 @@ int WindowDecoration::borderWidth() const
         return isSkinned() ? 0 : kPlainBorder;
     // As thick as the frame's corner pieces on an element large enough for whole corners.
     const QSize large = m_frame->frameSize * 3;
-    const QVector<FramePiece> pieces = framePieces(m_frame->frameSize, m_frame->borderWidth, large,
-                                                   false);
+    const QVector<FramePiece> pieces =
+        framePieces(m_frame->frameSize, m_frame->borderWidth, large, false);
     return pieces.isEmpty() ? 0 : pieces.front().target.width();
 }
 
@@ -190,8 +191,9 @@ void WindowDecoration::paintTitleBar(QPainter& painter, const TitleBarView& bar,
     const int state = bar.active ? 1 : 0;
     FontColors colors;
     if (isSkinned()) {
-        paintElement(painter, {},
-                     {.look = m_titleLook, .frame = m_titleFrame, .state = state, .size = bar.size});
+        paintElement(
+            painter, {},
+            {.look = m_titleLook, .frame = m_titleFrame, .state = state, .size = bar.size});
         colors = captionColors(bar.active);
     } else {
         const QPalette::ColorGroup group = bar.active ? QPalette::Active : QPalette::Inactive;
@@ -233,8 +235,9 @@ void WindowDecoration::paintMenuBackground(QPainter& painter, QSize size,
         return;
     }
     // A pop-up has nothing below it.
-    paintElement(painter, {},
-                 {.look = m_menuLook, .frame = m_menuFrame, .size = size, .onParentBackground = false});
+    paintElement(
+        painter, {},
+        {.look = m_menuLook, .frame = m_menuFrame, .size = size, .onParentBackground = false});
 }
 
 void WindowDecoration::paintMenuRow(QPainter& painter, const MenuRowView& row, const QFont& font,
@@ -260,8 +263,9 @@ void WindowDecoration::paintMenuRow(QPainter& painter, const MenuRowView& row, c
     FontColors colors;
     if (skinned) {
         if (highlighted)
-            paintElement(painter, row.rect.topLeft(),
-                         {.look = m_itemLook, .frame = m_itemFrame, .state = 1, .size = row.rect.size()});
+            paintElement(
+                painter, row.rect.topLeft(),
+                {.look = m_itemLook, .frame = m_itemFrame, .state = 1, .size = row.rect.size()});
         colors = menuRowColors(highlighted);
     } else {
         if (highlighted)

@@ -27,26 +27,26 @@ enum class TitleButtonKind { Minimize, Close };
 struct TitleButtonView
 {
     TitleButtonKind kind = TitleButtonKind::Close;
-    QRect rect;    ///< in the title bar
+    QRect rect{};  ///< in the title bar
     int state = 0; ///< 0 normal, 1 under the pointer, 2 pressed
 };
 
 /// A title bar as it is to be shown.
 struct TitleBarView
 {
-    QSize size;
-    QString caption;
-    QFont font;          ///< the window's font; the caption is drawn in it, bold
+    QSize size{};
+    QString caption{};
+    QFont font{};        ///< the window's font; the caption is drawn in it, bold
     bool active = false; ///< whether the window is the active one
-    QVector<TitleButtonView> buttons;
+    QVector<TitleButtonView> buttons{};
 };
 
 /// One row of a window menu as it is to be shown.
 struct MenuRowView
 {
-    QRect rect; ///< in the menu
-    QString text;
-    QString shortcut; ///< drawn at the right; may be empty
+    QRect rect{}; ///< in the menu
+    QString text{};
+    QString shortcut{}; ///< drawn at the right; may be empty
     bool separator = false;
     bool enabled = true;
     bool highlighted = false;

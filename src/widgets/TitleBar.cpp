@@ -31,7 +31,8 @@ void TitleBar::setButtons(const QVector<TitleButtonKind>& buttons)
 QRect TitleBar::buttonRect(TitleButtonKind kind) const
 {
     const qsizetype index = m_buttons.indexOf(kind);
-    return index < 0 ? QRect() : WindowDecoration::buttonRects(size(), int(m_buttons.size()))[index];
+    return index < 0 ? QRect()
+                     : WindowDecoration::buttonRects(size(), int(m_buttons.size()))[index];
 }
 
 int TitleBar::buttonAt(QPoint pos) const

@@ -5,8 +5,8 @@
 
 #include "Form.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 namespace sonaveld {
 
