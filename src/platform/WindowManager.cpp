@@ -112,4 +112,17 @@ bool startKeyboardMove(QWindow* window)
     return true;
 }
 
+std::optional<QPoint> screenPosition(const QWindow* window)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !window || !window->handle())
+        return std::nullopt;
+    const Reply<xcb_translate_coordinates_reply_t> reply(xcb_translate_coordinates_reply(
+        c, xcb_translate_coordinates(c, xcb_window_t(window->winId()), rootWindow(c), 0, 0),
+        nullptr));
+    if (!reply)
+        return std::nullopt;
+    return QPoint(reply->dst_x, reply->dst_y);
+}
+
 } // namespace sonaveld::windowmanager

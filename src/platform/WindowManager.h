@@ -3,6 +3,10 @@
 
 #pragma once
 
+#include <QPoint>
+
+#include <optional>
+
 class QWindow;
 
 namespace sonaveld::windowmanager {
@@ -17,5 +21,10 @@ bool mayMoveWindows();
 /// ends), as its own window menu's Move does (X11 _NET_WM_MOVERESIZE). False when no running
 /// manager offers that, or not on X11.
 bool startKeyboardMove(QWindow* window);
+
+/// Where `window`'s top-left corner lies on the screen as the X server has it now: a window
+/// manager's placement of a new window can reach the X server well before it reaches Qt.
+/// Nothing when not on X11.
+std::optional<QPoint> screenPosition(const QWindow* window);
 
 } // namespace sonaveld::windowmanager

@@ -119,6 +119,17 @@ void Form::layoutFrame()
     update();
 }
 
+QRect Form::outerGeometry() const
+{
+    QRect outer = frameGeometry();
+    // A window manager's placement reaches Qt late: right after it maps a new window, Qt may
+    // still hold the place the window had in the manager's frame.
+    if (isVisible())
+        if (const std::optional<QPoint> place = windowmanager::screenPosition(windowHandle()))
+            outer.moveTopLeft(*place);
+    return outer;
+}
+
 QRegion Form::frameRegion() const
 {
     return QRegion(rect()) - m_titleBar->geometry() - m_client->geometry();

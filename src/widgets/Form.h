@@ -64,8 +64,8 @@ public:
     void setModalResult(int result);
     int modalResult() const { return m_modalResult; }
 
-    /// Outer geometry: the client area with the frame and title bar.
-    QRect outerGeometry() const { return frameGeometry(); }
+    /// Outer geometry: the client area with the frame and title bar, where the window lies now.
+    QRect outerGeometry() const;
 
     /// Draws this window's frame, title bar and menu from `provider`'s skin with its border
     /// icons (the provider calls this when it is made for the window).

@@ -78,8 +78,15 @@ void TitleBar::setHovered(int index)
 void TitleBar::startMove(QMouseEvent* event)
 {
     QWindow* handle = m_window->windowHandle();
-    if (handle && windowmanager::mayMoveWindows() && handle->startSystemMove())
-        return;
+    if (handle && windowmanager::mayMoveWindows()) {
+        // Qt starts the move from its own idea of the window's place, which trails a window
+        // manager's placement of a new window for a while.
+        const std::optional<QPoint> place = windowmanager::screenPosition(handle);
+        if (place && *place != m_window->pos())
+            m_window->move(*place);
+        if (handle->startSystemMove())
+            return;
+    }
     // No window manager to move it: the window follows the pointer until the button is up.
     m_dragging = true;
     m_grip = event->globalPosition().toPoint() - m_window->pos();
@@ -126,8 +133,8 @@ void TitleBar::mouseReleaseEvent(QMouseEvent* event)
 
 void TitleBar::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    // A quick second click on a button is one more press of it; on the caption it is nothing
-    // (no maximising, no restoring).
+    // A quick second click on a button is one more press of it; on the caption a double click
+    // is nothing (no maximising, no restoring).
     if (event->button() == Qt::LeftButton && buttonAt(event->position().toPoint()) >= 0)
         mousePressEvent(event);
 }
@@ -140,7 +147,11 @@ void TitleBar::leaveEvent(QEvent* event)
 
 void TitleBar::contextMenuEvent(QContextMenuEvent* event)
 {
-    m_window->showWindowMenu(event->globalPos());
+    // Opened once the click is over: a quick second right click comes as a press and then a
+    // double click, which would reach the menu already open and close it again.
+    const QPoint at = event->globalPos();
+    QMetaObject::invokeMethod(
+        this, [this, at] { m_window->showWindowMenu(at); }, Qt::QueuedConnection);
 }
 
 } // namespace sonaveld

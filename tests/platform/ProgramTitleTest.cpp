@@ -13,7 +13,10 @@ class ProgramTitleTest : public QObject
 private slots:
     void fromTheExecutablesName_data();
     void fromTheExecutablesName();
-    void ofThisProgram() { QCOMPARE(sonaveld::programTitle(), QStringLiteral("test_program_title")); }
+    void ofThisProgram()
+    {
+        QCOMPARE(sonaveld::programTitle(), QStringLiteral("test_program_title"));
+    }
 };
 
 void ProgramTitleTest::fromTheExecutablesName_data()
@@ -32,7 +35,8 @@ void ProgramTitleTest::fromTheExecutablesName_data()
                                << "Tuner";
     QTest::newRow("beyond ASCII") << "/x/ÄBC.exe"
                                   << "Äbc";
-    QTest::newRow("nothing before the full stop") << "/x/.tuner" << "";
+    QTest::newRow("nothing before the full stop") << "/x/.tuner"
+                                                  << "";
 }
 
 void ProgramTitleTest::fromTheExecutablesName()

@@ -4,11 +4,11 @@
 // The windows' own frame, title bar and window menu as the skin draws them, pixel by pixel, in
 // both activation states.
 
+#include "WindowDecoration.h"
 #include "ColorRef.h"
 #include "PreparedSkin.h"
 #include "SkinManager.h"
 #include "SkinPicture.h"
-#include "WindowDecoration.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -56,7 +56,8 @@ QRgb blend(QRgb under, QRgb over, qreal opacity)
 
 bool near(QRgb a, QRgb b, int tolerance)
 {
-    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+    return std::abs(qRed(a) - qRed(b)) <= tolerance &&
+           std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
            std::abs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
@@ -134,9 +135,9 @@ void WindowDecorationTest::frameIsTheFormElementAtItsEdges()
     QVERIFY(!request.fillsInterior && !request.onParentBackground);
 
     const QImage element = renderElement(request).convertToFormat(QImage::Format_RGB32);
-    const QImage shown =
-        paintOver(outer, [&](QPainter& p) { decoration.paintFrame(p, outer, active, {}); })
-            .convertToFormat(QImage::Format_RGB32);
+    const QImage shown = paintOver(outer, [&](QPainter& p) {
+                             decoration.paintFrame(p, outer, active, {});
+                         }).convertToFormat(QImage::Format_RGB32);
     const QRect inside = QRect(QPoint(0, 0), outer).adjusted(4, 4, -4, -4);
     for (int y = 0; y < outer.height(); ++y)
         for (int x = 0; x < outer.width(); ++x)
@@ -185,11 +186,11 @@ void WindowDecorationTest::titleBarIsTheFormTitleElement()
     const int x = kBarSize.width() / 2;
     const QRgb top = bar.pixel(x, 8);
     QVERIFY2(active ? qRed(top) < 150 : qRed(top) > 150, qPrintable(QColor(top).name()));
-    QVERIFY(bar.pixel(x, 10) != paintOver(kBarSize, [&](QPainter& p) {
-                                    decoration.paintTitleBar(
-                                        p, {.size = kBarSize, .font = hardFont(), .active = !active},
-                                        {});
-                                }).pixel(x, 10));
+    QVERIFY(bar.pixel(x, 10) !=
+            paintOver(kBarSize, [&](QPainter& p) {
+                decoration.paintTitleBar(
+                    p, {.size = kBarSize, .font = hardFont(), .active = !active}, {});
+            }).pixel(x, 10));
 }
 
 void WindowDecorationTest::captionColoursAndContourSides_data()
@@ -253,12 +254,15 @@ void WindowDecorationTest::buttonsByStateAtFullOrHalfStrength()
     const WindowDecoration decoration(&skin());
     const QRect place = WindowDecoration::buttonRects(kBarSize, 1).front();
     TitleBarView view{.size = kBarSize, .font = hardFont(), .active = active};
-    const QImage under = paintOver(kBarSize, [&](QPainter& p) { decoration.paintTitleBar(p, view, {}); });
+    const QImage under =
+        paintOver(kBarSize, [&](QPainter& p) { decoration.paintTitleBar(p, view, {}); });
     view.buttons = {{TitleButtonKind(kind), place, state}};
-    const QImage shown = paintOver(kBarSize, [&](QPainter& p) { decoration.paintTitleBar(p, view, {}); });
+    const QImage shown =
+        paintOver(kBarSize, [&](QPainter& p) { decoration.paintTitleBar(p, view, {}); });
 
     const SkinPicture* glyph = skin().picture(
-        u"GLOBALINFO", TitleButtonKind(kind) == TitleButtonKind::Minimize ? u"BICONMIN" : u"BICONCLOSE");
+        u"GLOBALINFO",
+        TitleButtonKind(kind) == TitleButtonKind::Minimize ? u"BICONMIN" : u"BICONCLOSE");
     QVERIFY(glyph);
     QCOMPARE(glyph->frameSize, QSize(17, 16));
     QCOMPARE(place.size(), glyph->frameSize);
@@ -266,14 +270,14 @@ void WindowDecorationTest::buttonsByStateAtFullOrHalfStrength()
     const qreal strength = active ? 1.0 : 0.5;
     for (int y = 0; y < frame.height(); ++y)
         for (int x = 0; x < frame.width(); ++x) {
-            const QRgb expected = blend(under.pixel(place.topLeft() + QPoint(x, y)),
-                                        frame.pixel(x, y), strength);
+            const QRgb expected =
+                blend(under.pixel(place.topLeft() + QPoint(x, y)), frame.pixel(x, y), strength);
             const QRgb got = shown.pixel(place.topLeft() + QPoint(x, y));
-            QVERIFY2(near(got, expected, 2), qPrintable(QStringLiteral("(%1, %2): %3, not %4")
-                                                            .arg(x)
-                                                            .arg(y)
-                                                            .arg(QColor(got).name(),
-                                                                 QColor(expected).name())));
+            QVERIFY2(near(got, expected, 2),
+                     qPrintable(QStringLiteral("(%1, %2): %3, not %4")
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(QColor(got).name(), QColor(expected).name())));
         }
     // Nothing else of the bar changes.
     QCOMPARE(shown.copy(0, 0, place.left(), kBarSize.height()),
@@ -318,9 +322,8 @@ void WindowDecorationTest::menuRows()
     const QSize size(160, 22);
     const QRect row(QPoint(0, 0), size);
     auto paintRow = [&](const MenuRowView& view) {
-        return paintOver(size, [&](QPainter& p) {
-            decoration.paintMenuRow(p, view, hardFont(), {});
-        });
+        return paintOver(size,
+                         [&](QPainter& p) { decoration.paintMenuRow(p, view, hardFont(), {}); });
     };
 
     // The highlighted row: MENUITEM's hot element with its frame, white text, contours right and
@@ -341,14 +344,14 @@ void WindowDecorationTest::menuRows()
 
     // Other rows draw only their text, in (60, 36, 0); a greyed one at half strength; the
     // shortcut text at the right.
-    const QImage normal = paintRow(
-        {.rect = row, .text = QStringLiteral("I"), .shortcut = QStringLiteral("I")});
+    const QImage normal =
+        paintRow({.rect = row, .text = QStringLiteral("I"), .shortcut = QStringLiteral("I")});
     const QRect text = pixelsOf(normal, qRgb(60, 36, 0));
     QVERIFY(text.left() >= WindowDecoration::kMenuTextIndent);
     QVERIFY(text.right() > size.width() - WindowDecoration::kMenuShortcutMargin - 10);
     QCOMPARE(normal.pixel(size.width() / 2, 11), kMarker);
-    const QImage greyed = paintRow({.rect = row, .text = QStringLiteral("I"), .enabled = false,
-                                    .highlighted = true});
+    const QImage greyed =
+        paintRow({.rect = row, .text = QStringLiteral("I"), .enabled = false, .highlighted = true});
     QVERIFY(pixelsOf(greyed, qRgb(60, 36, 0)).isEmpty());
     QVERIFY(near(greyed.pixel(text.left(), text.center().y()), blend(kMarker, qRgb(60, 36, 0), 0.5),
                  2));

@@ -66,10 +66,10 @@ QStringList entries(QMenu* menu)
 {
     QStringList shown;
     for (const QAction* action : menu->actions())
-        shown << (action->isSeparator() ? QStringLiteral("-")
-                                        : action->text() + (action->isEnabled()
-                                                                ? QString()
-                                                                : QStringLiteral(" (greyed)")));
+        shown << (action->isSeparator()
+                      ? QStringLiteral("-")
+                      : action->text() +
+                            (action->isEnabled() ? QString() : QStringLiteral(" (greyed)")));
     return shown;
 }
 
@@ -140,14 +140,16 @@ void WindowFrameTest::buttonsAndMenuFollowTheBorderIcons_data()
     QTest::newRow("About window: minimise and maximise without system menu")
         << Icons(SkinProvider::Minimize | SkinProvider::Maximize) << QVector<K>{}
         << QStringList{move, size};
-    QTest::newRow("system menu only") << Icons(SkinProvider::SystemMenu) << QVector<K>{K::Close}
-                                      << QStringList{restore, move, size,
-                                                     minimise + QStringLiteral(" (greyed)"),
-                                                     QStringLiteral("-"), close};
+    QTest::newRow("system menu only")
+        << Icons(SkinProvider::SystemMenu) << QVector<K>{K::Close}
+        << QStringList{
+               restore, move, size, minimise + QStringLiteral(" (greyed)"), QStringLiteral("-"),
+               close};
     QTest::newRow("system menu and maximise: no maximise button")
         << Icons(SkinProvider::SystemMenu | SkinProvider::Maximize) << QVector<K>{K::Close}
-        << QStringList{restore, move, size, minimise + QStringLiteral(" (greyed)"),
-                       QStringLiteral("-"), close};
+        << QStringList{
+               restore, move, size, minimise + QStringLiteral(" (greyed)"), QStringLiteral("-"),
+               close};
 }
 
 void WindowFrameTest::buttonsAndMenuFollowTheBorderIcons()

@@ -56,6 +56,26 @@ QImage grab(const ClientWindow& window);
 /// frame of the window manager's, so this is their outer rectangle.
 QRect geometry(const QString& window);
 
+/// Presses the left button at `from` (window coordinates), moves the pointer by `by` in
+/// `steps` equal steps, each once the window has answered the one before (or after a bounded
+/// wait), and releases it.
+bool drag(const QString& window, QPoint from, QPoint by, int steps = 6);
+
+/// Double-clicks the left button at `at` (window coordinates).
+bool doubleClick(const QString& window, QPoint at);
+
+/// Clicks the right button at `at` (window coordinates).
+bool rightClick(const QString& window, QPoint at);
+
+/// Types `keys` (xdotool key names: "Down", "Return", "alt+F4") to the focused window.
+bool key(const QStringList& keys);
+
+/// The text xprop gives for `property` of the window (empty when it cannot be read).
+QString property(const QString& window, const QString& name);
+
+/// The whole screen's size.
+QSize screenSize();
+
 /// True when the window is mapped and viewable.
 bool isViewable(const QString& window);
 
