@@ -11,7 +11,7 @@
 #include "Tools.h"
 #include "TunerProcess.h"
 #include "WindowDecoration.h"
-#include "WindowManager.h"
+#include "WindowManagerProcess.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -68,7 +68,7 @@ private:
 
     QString m_executable = QStringLiteral(SONAVELD_EXECUTABLE);
     bool m_managed = false;
-    std::unique_ptr<WindowManager> m_manager;
+    std::unique_ptr<WindowManagerProcess> m_manager;
     std::unique_ptr<SkinManager> m_skin;
     Frame m_frame;
     std::unique_ptr<TunerProcess> m_tuner;
@@ -80,9 +80,9 @@ void FramesOnDesktopTest::initTestCase()
     QVERIFY2(desktop::serverAnswers(), "the X server of DISPLAY does not answer");
     QVERIFY2(QFileInfo(m_executable).isExecutable(), qPrintable(m_executable));
     m_managed = qgetenv("SONAVELD_WINDOW_MANAGER") == "openbox";
-    QVERIFY2(!WindowManager::running(), "a window manager already runs on DISPLAY");
+    QVERIFY2(!WindowManagerProcess::running(), "a window manager already runs on DISPLAY");
     if (m_managed) {
-        m_manager = std::make_unique<WindowManager>();
+        m_manager = std::make_unique<WindowManagerProcess>();
         QVERIFY2(m_manager->start(), "openbox did not start");
     }
     installFontStandIns();
@@ -173,8 +173,8 @@ void FramesOnDesktopTest::framedAndCentredWithTheirOwnTitles()
     const QSize screen = desktop::screenSize();
     QCOMPARE(outer.size(), m_frame.outer(TunerProcess::kClientSize));
     QCOMPARE(main.client.topLeft(), QPoint(m_frame.border, m_frame.border + m_frame.title));
-    QCOMPARE(outer.topLeft(), QPoint((screen.width() - outer.width()) / 2,
-                                     (screen.height() - outer.height()) / 2));
+    QCOMPARE(outer.topLeft(),
+             QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2));
     // The task bar shows the executable's name; the caption is only in our own title bar.
     QVERIFY2(desktop::property(main.id, QStringLiteral("_NET_WM_NAME")).endsWith(u"\"sonaveld\""),
              qPrintable(desktop::property(main.id, QStringLiteral("_NET_WM_NAME"))));
@@ -307,9 +307,11 @@ void FramesOnDesktopTest::windowMenus()
     QCOMPARE(aboutMenuRect.topLeft(), desktop::geometry(about.id).topLeft() + titlePoint({60, 10}));
     const QRect aboutBefore = desktop::geometry(about.id);
     // Down reaches Move, the only entry that is not greyed, whatever it started on.
-    QVERIFY(desktop::key({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")}));
+    QVERIFY(
+        desktop::key({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")}));
     QTRY_VERIFY_WITH_TIMEOUT(!desktop::isViewable(aboutMenu), 10000);
-    QVERIFY(desktop::key({QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Right")}));
+    QVERIFY(
+        desktop::key({QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Right")}));
     QTRY_VERIFY_WITH_TIMEOUT(desktop::geometry(about.id).left() > aboutBefore.left(), 10000);
     QVERIFY(desktop::key({QStringLiteral("Return")}));
     const QRect aboutMoved = desktop::geometry(about.id);

@@ -5,6 +5,7 @@
 
 #include "Desktop.h"
 #include "ProgramTitle.h"
+#include "Tools.h"
 
 #include <QDeadlineTimer>
 #include <QThread>
@@ -77,13 +78,7 @@ TunerProcess::TunerProcess(const QString& executable, const QByteArray& pulseSer
 
 TunerProcess::~TunerProcess()
 {
-    if (m_process.state() == QProcess::NotRunning)
-        return;
-    m_process.terminate();
-    if (!m_process.waitForFinished(3000)) {
-        m_process.kill();
-        m_process.waitForFinished(3000);
-    }
+    stopProcess(m_process);
 }
 
 bool TunerProcess::start()

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Sonaveld developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "WindowManager.h"
+#include "WindowManagerProcess.h"
 
 #include "Tools.h"
 
@@ -17,28 +17,29 @@ namespace {
 QString checkWindow(const QStringList& window)
 {
     QByteArray out;
-    if (!runTool(QStringLiteral("xprop"), window + QStringList{QStringLiteral("_NET_SUPPORTING_WM_CHECK")},
-                 &out))
+    if (!runTool(QStringLiteral("xprop"),
+                 window + QStringList{QStringLiteral("_NET_SUPPORTING_WM_CHECK")}, &out))
         return {};
     const QRegularExpressionMatch id =
-        QRegularExpression(QStringLiteral("window id # (0x[0-9a-f]+)")).match(QString::fromLatin1(out));
+        QRegularExpression(QStringLiteral("window id # (0x[0-9a-f]+)"))
+            .match(QString::fromLatin1(out));
     return id.hasMatch() ? id.captured(1) : QString();
 }
 
 } // namespace
 
-WindowManager::~WindowManager()
+WindowManagerProcess::~WindowManagerProcess()
 {
     stop();
 }
 
-bool WindowManager::running()
+bool WindowManagerProcess::running()
 {
     const QString check = checkWindow({QStringLiteral("-root")});
     return !check.isEmpty() && checkWindow({QStringLiteral("-id"), check}) == check;
 }
 
-bool WindowManager::start()
+bool WindowManagerProcess::start()
 {
     if (running())
         return false; // another one manages the screen
@@ -56,15 +57,9 @@ bool WindowManager::start()
     return false;
 }
 
-void WindowManager::stop()
+void WindowManagerProcess::stop()
 {
-    if (m_process.state() == QProcess::NotRunning)
-        return;
-    m_process.terminate();
-    if (!m_process.waitForFinished(5000)) {
-        m_process.kill();
-        m_process.waitForFinished(3000);
-    }
+    stopProcess(m_process);
 }
 
 } // namespace sonaveld::harness

@@ -10,14 +10,14 @@ namespace sonaveld::harness {
 
 /// A real window manager (openbox) on the X server of DISPLAY, for tests where window
 /// management matters. Stopped when this object goes.
-class WindowManager
+class WindowManagerProcess
 {
 public:
-    WindowManager() = default;
-    ~WindowManager();
+    WindowManagerProcess() = default;
+    ~WindowManagerProcess();
 
-    WindowManager(const WindowManager&) = delete;
-    WindowManager& operator=(const WindowManager&) = delete;
+    WindowManagerProcess(const WindowManagerProcess&) = delete;
+    WindowManagerProcess& operator=(const WindowManagerProcess&) = delete;
 
     /// Starts openbox and waits (bounded) until it manages the screen: its check window
     /// answers. False when it did not (another manager runs, or openbox is missing).
