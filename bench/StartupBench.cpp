@@ -10,7 +10,8 @@
 // root window for new top-level windows and asks for damage reports on each, so it needs no
 // help from the programs measured (Qt windows have no background the server would paint).
 //
-// Usage: bench_startup [runs of each] [tuner] [minimal window]
+// Usage: bench_startup [runs of each] [tuner] [minimal window] [another tuner]
+// (another tuner, such as an earlier build, is measured in the same rounds beside the first)
 
 #include "BenchStats.h"
 
@@ -26,6 +27,7 @@
 #include <cstdio>
 #include <iterator>
 #include <map>
+#include <vector>
 
 using Clock = std::chrono::steady_clock;
 
@@ -150,12 +152,14 @@ int main(int argc, char** argv)
         std::vector<double> painted;
         std::vector<double> mapped;
     };
-    Candidate candidates[] = {
+    std::vector<Candidate> candidates = {
         {"tuner", tuner, {}, {}, {}},
         {"minimal window", minimal, {}, {}, {}},
         {"minimal window + label", minimal, {QStringLiteral("--label")}, {}, {}},
     };
-    constexpr int count = int(std::size(candidates));
+    if (argc > 4)
+        candidates.push_back({"another tuner", QString::fromLocal8Bit(argv[4]), {}, {}, {}});
+    const int count = int(candidates.size());
 
     // One warm-up run each (page cache, fonts), then rounds in a rotating order.
     for (Candidate& c : candidates)
@@ -163,7 +167,7 @@ int main(int argc, char** argv)
     int failed = 0;
     for (int i = 0; i < runs; ++i) {
         for (int k = 0; k < count; ++k) {
-            Candidate& c = candidates[(i + k) % count];
+            Candidate& c = candidates[size_t((i + k) % count)];
             const Startup s = watcher.measure(c.program, c.arguments);
             if (s.paintedMs < 0) {
                 ++failed;
@@ -183,11 +187,18 @@ int main(int argc, char** argv)
                     sonaveld::bench::median(c.painted), sonaveld::bench::median(c.mapped),
                     sonaveld::bench::minimum(c.painted), sonaveld::bench::maximum(c.painted));
     }
-    const double tunerMedian = sonaveld::bench::median(candidates[0].painted);
-    for (int k = 1; k < count; ++k) {
-        const double other = sonaveld::bench::median(candidates[k].painted);
-        std::printf("  ratio tuner / %s (medians) %.2f\n", candidates[k].name,
-                    other > 0 ? tunerMedian / other : 0);
+    // Each tuner against each yardstick.
+    for (const Candidate& t : candidates) {
+        if (t.program == minimal)
+            continue;
+        const double tunerMedian = sonaveld::bench::median(t.painted);
+        for (const Candidate& m : candidates) {
+            if (m.program != minimal)
+                continue;
+            const double other = sonaveld::bench::median(m.painted);
+            std::printf("  ratio %s / %s (medians) %.2f\n", t.name, m.name,
+                        other > 0 ? tunerMedian / other : 0);
+        }
     }
     if (failed)
         std::printf("  runs without a painted window: %d\n", failed);

@@ -151,12 +151,12 @@ int measure(const char* setting, int rounds, bool managed)
         for (QWidget* target : {static_cast<QWidget*>(&other), static_cast<QWidget*>(&form)}) {
             app->durations.clear();
             const auto changedBefore = watch.changed;
-            if (!activate(*target) ||
-                !bench::spinUntil(
-                    [&] {
-                        return watch.changed != changedBefore && app->lastPaintEnd > watch.changed;
-                    },
-                    2000, 0)) {
+            if (!activate(*target) || !bench::spinUntil(
+                                          [&] {
+                                              return watch.changed != changedBefore &&
+                                                     app->lastPaintEnd > watch.changed;
+                                          },
+                                          2000, 0)) {
                 std::fprintf(stderr, "no repaint after an activation change\n");
                 return 1;
             }
@@ -180,9 +180,10 @@ int measure(const char* setting, int rounds, bool managed)
     const QPoint start = place();
     const int rendered = renderedElementCount();
     app->durations.clear();
-    QStringList drag{QStringLiteral("mousemove"), QStringLiteral("--window"), id,
-                     QStringLiteral("150"), QStringLiteral("12"), QStringLiteral("mousedown"),
-                     QStringLiteral("1")};
+    QStringList drag{
+        QStringLiteral("mousemove"), QStringLiteral("--window"), id,
+        QStringLiteral("150"),       QStringLiteral("12"),       QStringLiteral("mousedown"),
+        QStringLiteral("1")};
     for (int step = 0; step < 40; ++step)
         drag << QStringLiteral("mousemove_relative") << QStringLiteral("--sync")
              << QStringLiteral("--") << QStringLiteral("15") << QStringLiteral("10");

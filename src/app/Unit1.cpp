@@ -60,10 +60,10 @@ void TForm1::createComponents()
     // system just after that frame.
     connect(this, &Form::firstFrameDrawn, this,
             [] { QApplication::setWindowIcon(imaging::programIcon()); });
+    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
     setClientSize(445, 268);
     move(270, 175);
     setCentreOnDesktopWhenShown(true);
-    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, fromColorRef(5735325));
     setPalette(pal);

@@ -29,9 +29,9 @@ void TForm2::createComponents(SkinManager* skinManager)
 {
     setObjectName(QStringLiteral("Form2"));
     setCaption(QStringLiteral("About"));
+    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
     setClientSize(288, 192);
     move(316, 198);
-    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, fromColorRef(5735325));
     setPalette(pal);

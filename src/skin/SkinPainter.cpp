@@ -109,6 +109,17 @@ QImage renderFill(const StateLook& look, QSize size)
         gradient > 0 ? gradientLine(look.gradient, across ? size.width() : size.height())
                      : QVector<quint32>();
     const QImage& tile = look.pattern;
+    if (tiled && image == 100) {
+        // The pattern alone (a window frame's): its rows as they are.
+        for (int y = 0; y < size.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+            const auto* tileRow =
+                reinterpret_cast<const QRgb*>(tile.constScanLine(y % tile.height()));
+            for (int x = 0; x < size.width(); x += tile.width())
+                std::copy_n(tileRow, std::min(tile.width(), size.width() - x), row + x);
+        }
+        return out;
+    }
     for (int y = 0; y < size.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
         const QRgb* tileRow =

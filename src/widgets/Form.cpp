@@ -60,6 +60,7 @@ Form::~Form() = default;
 void Form::setClientSize(int width, int height)
 {
     m_client->setFixedSize(width, height);
+    m_sized = true;
     layoutFrame();
 }
 
@@ -110,6 +111,10 @@ void Form::skinChanged()
 
 void Form::layoutFrame()
 {
+    // Not before the client size is known: the title bar's height loads its font, which need
+    // not be the default one.
+    if (!m_sized)
+        return;
     const int border = m_decoration.borderWidth();
     const int title = m_decoration.titleHeight(font());
     const QSize client = m_client->size();

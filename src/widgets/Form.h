@@ -117,6 +117,7 @@ private:
     ElementRequest m_heldFrameRequest;
     QPixmap m_heldFrame;
 
+    bool m_sized = false;
     bool m_centreOnFirstShow = false;
     bool m_shownOnce = false;
     bool m_drawnOnce = false;
