@@ -193,8 +193,16 @@ void FramesOnDesktopTest::framedAndCentredWithTheirOwnTitles()
              qPrintable(transientFor));
     QVERIFY(desktop::property(about.id, QStringLiteral("_NET_WM_WINDOW_TYPE"))
                 .contains(u"_NET_WM_WINDOW_TYPE_DIALOG"));
+    // Escape and Alt+F4 leave it open; only OK closes it.
+    QVERIFY(desktop::key({QStringLiteral("Escape"), QStringLiteral("alt+F4")}));
+    QTest::qWait(300); // nothing should happen: give it the time to show if it did
+    QVERIFY(desktop::isViewable(about.id));
     QVERIFY(desktop::click(about, TunerProcess::aboutOkButton()));
     QTRY_VERIFY_WITH_TIMEOUT(!desktop::isViewable(about.id), 10000);
+
+    // Alt+F4 closes the main window, which ends the program.
+    QVERIFY(desktop::key({QStringLiteral("alt+F4")}));
+    QTRY_VERIFY2_WITH_TIMEOUT(!m_tuner->isRunning(), "Alt+F4 did not end the program", 10000);
 }
 
 void FramesOnDesktopTest::titleBarsShowTheThemeAndFollowActivation()
