@@ -26,8 +26,7 @@ std::array<Span, 3> cutAxis(int frame, int borderWidth, int element)
     const int start = std::min(piece, (element + 1) / 2);
     const int end = std::min(piece, element - start);
     const int middle = frame - 2 * piece;
-    return {Span{0, start, 0, start},
-            Span{piece, middle, start, element - start - end},
+    return {Span{0, start, 0, start}, Span{piece, middle, start, element - start - end},
             Span{frame - end, end, element - end, end}};
 }
 

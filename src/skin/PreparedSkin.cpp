@@ -60,8 +60,9 @@ PreparedSkin::PreparedSkin(const StoredSkin& skin, const QImage& masterBitmap,
     auto tileOf = [&](const PatternSource& source) -> QImage {
         if (source.pattern) {
             if (!decoded.contains(source.pattern))
-                decoded.insert(source.pattern, decodePattern(*source.pattern).convertToFormat(
-                                                   QImage::Format_RGB32));
+                decoded.insert(
+                    source.pattern,
+                    decodePattern(*source.pattern).convertToFormat(QImage::Format_RGB32));
             return decoded.value(source.pattern);
         }
         return source.tile ? patternTile(*source.tile, master) : QImage();

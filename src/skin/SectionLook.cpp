@@ -13,20 +13,13 @@ SectionLook makeSectionLook(const SectionRecord& record, const QImage& pattern,
 {
     SectionLook look;
     look.name = record.sectionName;
-    look.normal = {fromColorRef(record.color),
-                   record.transparency,
-                   record.gradientPercent,
-                   parseGradient(record.gradientData),
-                   record.imagePercent,
-                   pattern,
+    look.normal = {fromColorRef(record.color),         record.transparency, record.gradientPercent,
+                   parseGradient(record.gradientData), record.imagePercent, pattern,
                    parseFontColors(record.fontColor)};
-    look.hot = {fromColorRef(record.hotColor),
-                record.hotTransparency,
-                record.hotGradientPercent,
-                parseGradient(record.hotGradientData),
-                record.hotImagePercent,
-                hotPattern,
-                parseFontColors(record.hotFontColor)};
+    look.hot = {
+        fromColorRef(record.hotColor),         record.hotTransparency, record.hotGradientPercent,
+        parseGradient(record.hotGradientData), record.hotImagePercent, hotPattern,
+        parseFontColors(record.hotFontColor)};
     look.fade = {record.fadingEnabled, record.fadingIntervalIn, record.fadingIntervalOut,
                  record.fadingIterations};
     look.keepsFrame = record.reservedBoolean;

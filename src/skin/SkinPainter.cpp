@@ -54,8 +54,8 @@ void cutCornerHoles(QImage& out, const QImage& holes, const FramePiece& corner)
 {
     for (int y = 0; y < corner.target.height(); ++y) {
         const uchar* hole = holes.constScanLine(corner.source.top() + y) + corner.source.left();
-        auto* row = reinterpret_cast<QRgb*>(out.scanLine(corner.target.top() + y)) +
-                    corner.target.left();
+        auto* row =
+            reinterpret_cast<QRgb*>(out.scanLine(corner.target.top() + y)) + corner.target.left();
         for (int x = 0; x < corner.target.width(); ++x)
             if (hole[x])
                 row[x] = 0;
@@ -179,8 +179,8 @@ void paintElementBlend(QPainter& painter, QPoint at, const ElementRequest& from,
         paintElement(painter, at, to);
         return;
     }
-    const QImage mixed = blendPictures(elementPicture(from).toImage(),
-                                       elementPicture(to).toImage(), amount);
+    const QImage mixed =
+        blendPictures(elementPicture(from).toImage(), elementPicture(to).toImage(), amount);
     if (!mixed.isNull())
         painter.drawImage(at, mixed);
 }

@@ -32,7 +32,7 @@ struct SkinPicture
     QVector<Frame> frames; ///< 0 normal, 1 hot, 2 pressed or checked
     QSize frameSize;
     int maskType = 0;
-    int borderWidth = 0; ///< 0: cut into thirds; else corners and sides at most this thick
+    int borderWidth = 0;  ///< 0: cut into thirds; else corners and sides at most this thick
     bool stretch = false; ///< sides and middle stretched along the element instead of repeated
     /// Set when a skin is prepared, unique for the program's life (see SectionLook::id).
     quint64 id = 0;
