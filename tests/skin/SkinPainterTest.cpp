@@ -4,10 +4,10 @@
 // The skin painter, pixel by pixel on small fixtures: frames cut from a tiny master bitmap, the
 // composition of an element's fill, its transparency and its frame, glyphs and text contours.
 
+#include "SkinPainter.h"
 #include "FrameLayout.h"
 #include "SectionLook.h"
 #include "SkinManager.h"
-#include "SkinPainter.h"
 #include "SkinPicture.h"
 #include "Theme.h"
 
@@ -193,7 +193,8 @@ void SkinPainterTest::framePieces()
     QFETCH(int, borderWidth);
     QFETCH(QSize, element);
     QFETCH(bool, withMiddle);
-    const QVector<FramePiece> pieces = sonaveld::framePieces(frame, borderWidth, element, withMiddle);
+    const QVector<FramePiece> pieces =
+        sonaveld::framePieces(frame, borderWidth, element, withMiddle);
     QTEST(int(pieces.size()), "pieces");
     const FramePiece& last = pieces.last();
     QCOMPARE(last.kind, FramePiece::Kind::Corner);
@@ -307,8 +308,7 @@ void SkinPainterTest::maskedCornersShowTheParentSidesTheFill()
     const SkinPicture frame = cutSkinPicture(record(0, 0, 6, 6, 1, 1), maskedMaster());
     SectionLook section;
     section.normal = plainLook(kGreen);
-    const QImage picture =
-        renderElement({.look = &section, .frame = &frame, .size = QSize(10, 5)});
+    const QImage picture = renderElement({.look = &section, .frame = &frame, .size = QSize(10, 5)});
     QCOMPARE(at(picture, 0, 0), 0u);     // key in a corner: the parent shows
     QCOMPARE(at(picture, 2, 0), kGreen); // key on a side: the element's own fill
     QCOMPARE(at(picture, 1, 0), qRgb(11, 1, 100));
