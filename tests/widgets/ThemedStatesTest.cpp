@@ -152,7 +152,7 @@ void ThemedStatesTest::buttonHotOnHoverAndFocusPressedWhileHeld()
     QTest::mouseMove(&w.window, QPoint(60, 20));
     QCOMPARE(w.button->skinState(), 1);
     QVERIFY(fade.isRunning());
-    QCOMPARE(fade.steps(), 5);   // FadingIterations
+    QCOMPARE(fade.steps(), 5);    // FadingIterations
     QCOMPARE(fade.interval(), 5); // FadingIntervalIn
 
     QTest::mousePress(w.button, Qt::LeftButton);

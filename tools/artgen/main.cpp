@@ -4,7 +4,8 @@
 // Draws every picture of the program and writes the files into the folder given as argument.
 //
 //   sonaveld_artgen <output folder>
-//   sonaveld_artgen --preview <file.png>   a mock-up of the frames in use, for looking at them
+//   sonaveld_artgen --preview <file.png>   every themed element in each state, as the program
+//   paints it
 //
 // Output is fully determined by this code (and the DejaVu Sans Bold font file for the glyphs),
 // so running it again reproduces the committed files byte for byte.
