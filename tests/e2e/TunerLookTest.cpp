@@ -60,7 +60,10 @@ private:
     // The main window's panel as it lies under everything else, at window point `p`.
     QRgb panelAt(QPoint p) const { return over(m_windowColor, m_panel.pixel(p)); }
     QImage element(const char16_t* section, int state, QSize size, bool fillsInterior) const;
-    QImage grabMain() const { return desktop::grab(m_window).convertToFormat(QImage::Format_RGB32); }
+    QImage grabMain() const
+    {
+        return desktop::grab(m_window).convertToFormat(QImage::Format_RGB32);
+    }
 
     QString m_executable = QStringLiteral(SONAVELD_EXECUTABLE);
     SkinManager m_skin{nullptr};
@@ -124,7 +127,8 @@ void TunerLookTest::mainWindowWearsTheTheme()
     // The About button, normal (the window is not active, so it has no focus).
     const QImage about = element(u"BUTTON_BIG", 0, QSize(120, 33), true);
     for (const QPoint p : {QPoint(10, 16), QPoint(60, 4), QPoint(0, 0), QPoint(119, 32)})
-        COMPARE_PIXEL(shot, p + QPoint(312, 220), over(panelAt(p + QPoint(312, 220)), about.pixel(p)));
+        COMPARE_PIXEL(shot, p + QPoint(312, 220),
+                      over(panelAt(p + QPoint(312, 220)), about.pixel(p)));
 
     // Tool buttons: string 1 normal (see-through face under its frame), Mute down.
     const QImage normal = element(u"TOOLBUTTON", 0, QSize(64, 60), true);
@@ -194,10 +198,10 @@ void TunerLookTest::aboutWindowWearsTheTheme()
 {
     QVERIFY(desktop::click(m_window, TunerProcess::aboutButton()));
     QString about;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        !(about = desktop::findWindow(m_tuner->pid(), QString::fromLatin1(TunerProcess::kAboutTitle)))
-             .isEmpty(),
-        5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!(about = desktop::findWindow(
+                                   m_tuner->pid(), QString::fromLatin1(TunerProcess::kAboutTitle)))
+                                  .isEmpty(),
+                             5000);
     const QImage panel = element(u"PANEL", 0, QSize(288, 192), false);
     auto panelAt = [&](QPoint p) { return over(m_windowColor, panel.pixel(p)); };
     QImage shot;
