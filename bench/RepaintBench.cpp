@@ -151,8 +151,9 @@ int main(int argc, char** argv)
     report("fade: time between the fade's steps", stepIntervals);
     report("fade: time between the button's frames", intervals);
     const FadeSettings fade = form1.sSkinManager1->prepared().look(u"BUTTON_BIG")->fade;
-    std::printf("fade: %d steps every %d ms; fades that took more frames than steps + 1: %d of 40\n",
-                fade.iterations, fade.intervalIn, longFades);
+    std::printf(
+        "fade: %d steps every %d ms; fades that took more frames than steps + 1: %d of 40\n",
+        fade.iterations, fade.intervalIn, longFades);
     Form2 = nullptr;
     Form1 = nullptr;
     return 0;

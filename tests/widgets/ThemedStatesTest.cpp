@@ -82,6 +82,7 @@ private slots:
     void trackBarThumbFollowsPointerFocusAndPress();
     void checkBoxGlyphFollowsPointerFocusAndPress();
     void toolButtonsChangeAtOnce();
+    void withoutASkinComponentsKeepTheStandardLook();
 };
 
 void ThemedStatesTest::fadeFollowsTheSection_data()
@@ -268,6 +269,25 @@ void ThemedStatesTest::toolButtonsChangeAtOnce()
     // TOOLBUTTON asks for a fade, but tool buttons never animate: every change above showed
     // at once.
     QVERIFY(w.skin.prepared().look(u"TOOLBUTTON")->fade.enabled);
+}
+
+void ThemedStatesTest::withoutASkinComponentsKeepTheStandardLook()
+{
+    // Theme data with no stored skin switch skinning off.
+    SkinManager skin(nullptr);
+    QVERIFY(skin.loadInternalSkins(
+        "[manager]\nSkinName = \"\"\nSkinDirectory = \"\"\nSkinInfo = \"\"\n"));
+    QVERIFY(skin.prepared().isEmpty());
+
+    QWidget window;
+    auto* themed = new ThemedButton(&window, &skin, QStringLiteral("BUTTON_BIG"));
+    auto* plain = new QPushButton(&window);
+    for (QPushButton* b : {static_cast<QPushButton*>(themed), plain}) {
+        b->setText(QStringLiteral("About"));
+        b->resize(120, 33);
+    }
+    QVERIFY(!themed->look());
+    QCOMPARE(themed->grab().toImage(), plain->grab().toImage());
 }
 
 QTEST_MAIN(ThemedStatesTest)
