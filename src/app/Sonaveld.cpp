@@ -16,6 +16,8 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The desktop entry and icons go by this id; the task bar's text stays the executable's name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(SONAVELD_APP_ID));
     sonaveld::installFontStandIns();
 
     sonaveld::PulseConnection pulse; // shared by the sound and the volume; outlives both

@@ -77,8 +77,10 @@ void TForm1::createComponents()
     sSkinProvider1->setBorderIcons(SkinProvider::SystemMenu | SkinProvider::Minimize);
 
     ImageList1 = new ImageList(this, QSize(40, 40));
+    const QVector<QImage> hiDpiGlyphs = imaging::hiDpiButtonGlyphs();
     for (const QImage& glyph : imaging::buttonGlyphs())
-        ImageList1->add(QPixmap::fromImage(glyph));
+        ImageList1->add(QPixmap::fromImage(glyph),
+                        QPixmap::fromImage(hiDpiGlyphs.value(ImageList1->count())));
 
     sPanel1 = new ThemedPanel(this, sSkinManager1, QStringLiteral("PANEL"));
     sPanel1->setGeometry(0, 0, 445, 268);
@@ -145,7 +147,8 @@ void TForm1::createComponents()
 
     Image1 = new PictureBox(sPanel2);
     Image1->setGeometry(4, 1, 137, 251);
-    Image1->setPicture(imaging::embeddedPicture(u"PNG", u"GUITAR_MAIN"));
+    Image1->setPicture(imaging::embeddedPicture(u"PNG", u"GUITAR_MAIN"),
+                       imaging::hiDpiPicture(u"PNG", u"GUITAR_MAIN"));
 
     // Tab walks About, the two bars and the check box; panels and tool bars take no focus.
     setTabOrder(sButton7, sTrackBar1);

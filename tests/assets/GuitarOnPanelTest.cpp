@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace sonaveld;
 using namespace sonaveld::imaging;
 using namespace sonaveld::testing;
@@ -118,7 +120,10 @@ void GuitarOnPanelTest::glyphsAndIcon()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTRY_VERIFY(!QApplication::windowIcon().isNull());
-    QCOMPARE(QApplication::windowIcon().availableSizes().size(), 4);
+    // Its sizes, and those of HiDPI screens (twice 16, 32 and 48).
+    QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+    QCOMPARE(sizes, QList<QSize>({{16, 16}, {32, 32}, {48, 48}, {64, 64}, {96, 96}, {256, 256}}));
 }
 
 QTEST_MAIN(GuitarOnPanelTest)
