@@ -77,6 +77,7 @@ void GuitarOnPanelTest::mainWindowPicture()
     const QImage straight = decodePng(ResourceCatalog::find(u"PNG", u"GUITAR_MAIN")).image;
     QCOMPARE(form.Image1->geometry(), QRect(4, 1, 137, 251));
     QCOMPARE(form.Image1->picture().size(), QSize(136, 252));
+    QVERIFY(form.Image1->hiDpiPicture().isNull()); // a normal screen decodes no 2x picture
     QString where;
     const int worst = worstBlendError(form.sPanel2, form.Image1, straight, &where);
     QVERIFY2(worst <= 2, qPrintable(QStringLiteral("off by %1 at %2").arg(worst).arg(where)));
