@@ -3,6 +3,7 @@
 
 // Guitar Sonaveld: the program's entry. Creates the two windows and runs the event loop.
 
+#include "Accessibility.h"
 #include "DesktopLinkOpener.h"
 #include "FontStandIns.h"
 #include "PulseConnection.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     // The desktop entry and icons go by this id; the task bar's text stays the executable's name.
     QGuiApplication::setDesktopFileName(QStringLiteral(SONAVELD_APP_ID));
     sonaveld::installFontStandIns();
+    sonaveld::installAccessibility();
 
     sonaveld::PulseConnection pulse; // shared by the sound and the volume; outlives both
     sonaveld::PulseSoundService sound(pulse);

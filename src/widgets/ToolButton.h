@@ -48,6 +48,11 @@ public:
     /// Where the glyph's top-left corner lies in the current state.
     QPoint glyphOrigin() const;
 
+public slots:
+    /// A click by other means than the pointer (a key, an assistive tool): the same path as a
+    /// completed pointer click, the tool bar's group update and then `clicked`.
+    void click();
+
 signals:
     /// A completed click: the tool bar has already updated the down states.
     void clicked(ToolButton* sender);
