@@ -3,6 +3,7 @@
 
 // Guitar Sonaveld: the program's entry. Creates the two windows and runs the event loop.
 
+#include "Accessibility.h"
 #include "DesktopLinkOpener.h"
 #include "FontStandIns.h"
 #include "PulseConnection.h"
@@ -16,7 +17,10 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The desktop entry and icons go by this id; the task bar's text stays the executable's name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(SONAVELD_APP_ID));
     sonaveld::installFontStandIns();
+    sonaveld::installAccessibility();
 
     sonaveld::PulseConnection pulse; // shared by the sound and the volume; outlives both
     sonaveld::PulseSoundService sound(pulse);
