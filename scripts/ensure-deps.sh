@@ -5,7 +5,7 @@
 set -euo pipefail
 
 build_pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-            libpulse-dev zlib1g-dev fonts-liberation fonts-dejavu-core xdg-utils)
+            libpulse-dev zlib1g-dev libfontconfig-dev fonts-liberation fonts-dejavu-core xdg-utils)
 test_pkgs=(pulseaudio pulseaudio-utils xvfb xdotool x11-utils imagemagick clang-format
            libxdamage-dev)
 # The desktop's validators, the accessibility bus (at-spi2-core on a private dbus session bus),

@@ -5,6 +5,7 @@
 
 #include "Accessibility.h"
 #include "DesktopLinkOpener.h"
+#include "FontConfigWarmUp.h"
 #include "FontStandIns.h"
 #include "PulseConnection.h"
 #include "PulseDeviceVolume.h"
@@ -16,7 +17,10 @@
 
 int main(int argc, char** argv)
 {
+    // Font configuration loads while the application object connects to the window system.
+    sonaveld::FontConfigWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.finish();
     // The desktop entry and icons go by this id; the task bar's text stays the executable's name.
     QGuiApplication::setDesktopFileName(QStringLiteral(SONAVELD_APP_ID));
     sonaveld::installFontStandIns();
