@@ -11,7 +11,8 @@
 // help from the programs measured (Qt windows have no background the server would paint).
 //
 // Usage: bench_startup [runs of each] [tuner] [minimal window] [another tuner]
-// (another tuner, such as an earlier build, is measured in the same rounds beside the first)
+// With another tuner (an earlier build, say), both tuners run in the same rounds, so the two
+// builds are compared side by side.
 
 #include "BenchStats.h"
 
@@ -158,7 +159,7 @@ int main(int argc, char** argv)
         {"minimal window + label", minimal, {QStringLiteral("--label")}, {}, {}},
     };
     if (argc > 4)
-        candidates.push_back({"another tuner", QString::fromLocal8Bit(argv[4]), {}, {}, {}});
+        candidates.push_back({"other tuner", QString::fromLocal8Bit(argv[4]), {}, {}, {}});
     const int count = int(candidates.size());
 
     // One warm-up run each (page cache, fonts), then rounds in a rotating order.
@@ -167,7 +168,7 @@ int main(int argc, char** argv)
     int failed = 0;
     for (int i = 0; i < runs; ++i) {
         for (int k = 0; k < count; ++k) {
-            Candidate& c = candidates[size_t((i + k) % count)];
+            Candidate& c = candidates[(i + k) % count];
             const Startup s = watcher.measure(c.program, c.arguments);
             if (s.paintedMs < 0) {
                 ++failed;
@@ -187,16 +188,15 @@ int main(int argc, char** argv)
                     sonaveld::bench::median(c.painted), sonaveld::bench::median(c.mapped),
                     sonaveld::bench::minimum(c.painted), sonaveld::bench::maximum(c.painted));
     }
-    // Each tuner against each yardstick.
-    for (const Candidate& t : candidates) {
-        if (t.program == minimal)
+    for (const Candidate& tunerRun : candidates) {
+        if (QByteArray(tunerRun.name).startsWith("minimal"))
             continue;
-        const double tunerMedian = sonaveld::bench::median(t.painted);
-        for (const Candidate& m : candidates) {
-            if (m.program != minimal)
+        const double tunerMedian = sonaveld::bench::median(tunerRun.painted);
+        for (const Candidate& base : candidates) {
+            if (!QByteArray(base.name).startsWith("minimal"))
                 continue;
-            const double other = sonaveld::bench::median(m.painted);
-            std::printf("  ratio %s / %s (medians) %.2f\n", t.name, m.name,
+            const double other = sonaveld::bench::median(base.painted);
+            std::printf("  ratio %s / %s (medians) %.2f\n", tunerRun.name, base.name,
                         other > 0 ? tunerMedian / other : 0);
         }
     }

@@ -6,7 +6,8 @@ target_compile_definitions(sonaveld_options INTERFACE
     QT_NO_CAST_TO_ASCII
     QT_RESTRICTED_CAST_FROM_ASCII
     QT_NO_URL_CAST_FROM_STRING
-    QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
+    QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+    SONAVELD_APP_ID="${SONAVELD_APP_ID}")
 
 # Adds a QtTest executable to ctest. Usage: sonaveld_add_test(NAME src... LIBS libs...)
 function(sonaveld_add_test name)

@@ -3,7 +3,9 @@
 
 // Guitar Sonaveld: the program's entry. Creates the two windows and runs the event loop.
 
+#include "Accessibility.h"
 #include "DesktopLinkOpener.h"
+#include "FontConfigWarmUp.h"
 #include "FontStandIns.h"
 #include "PulseConnection.h"
 #include "PulseDeviceVolume.h"
@@ -15,8 +17,14 @@
 
 int main(int argc, char** argv)
 {
+    // Font configuration loads while the application object connects to the window system.
+    sonaveld::FontConfigWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.finish();
+    // The desktop entry and icons go by this id; the task bar's text stays the executable's name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(SONAVELD_APP_ID));
     sonaveld::installFontStandIns();
+    sonaveld::installAccessibility();
 
     sonaveld::PulseConnection pulse; // shared by the sound and the volume; outlives both
     sonaveld::PulseSoundService sound(pulse);

@@ -72,7 +72,8 @@ void TForm2::createComponents(SkinManager* skinManager)
     Image1 = new PictureBox(sPanel2);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(8, 3, 79, 141);
-    Image1->setPicture(imaging::embeddedPicture(u"PNG", u"GUITAR_ABOUT"));
+    Image1->setPicture(imaging::embeddedPicture(u"PNG", u"GUITAR_ABOUT"),
+                       imaging::hiDpiPicture(u"PNG", u"GUITAR_ABOUT"));
 
     // The two captions keep the window's font and text colour.
     Label5 = new TextLabel(sPanel2);

@@ -7,6 +7,8 @@
 #include "PngReader.h"
 #include "ResourceCatalog.h"
 
+#include <QGuiApplication>
+
 namespace sonaveld::imaging {
 
 namespace {
@@ -42,13 +44,15 @@ QImage embeddedPicture(QStringView typeAndName)
     return embeddedPicture(typeAndName.left(slash), typeAndName.mid(slash + 1));
 }
 
-QVector<QImage> buttonGlyphs()
+namespace {
+
+// The glyphs cut from a strip drawn at `scale` times their size, each with one-bit transparency.
+QVector<QImage> cutGlyphs(const QImage& strip, int scale)
 {
     QVector<QImage> glyphs;
-    const QImage strip = embeddedPicture(u"PNG", u"GLYPHS");
+    const int side = kGlyphSide * scale;
     for (int i = 0; i < kGlyphCount; ++i) {
-        const QRect cell((i % kGlyphsAcross) * kGlyphSide, (i / kGlyphsAcross) * kGlyphSide,
-                         kGlyphSide, kGlyphSide);
+        const QRect cell((i % kGlyphsAcross) * side, (i / kGlyphsAcross) * side, side, side);
         if (!strip.rect().contains(cell))
             break;
         // The glyphs are either there or not: alpha is cut to one bit.
@@ -58,15 +62,45 @@ QVector<QImage> buttonGlyphs()
             for (int x = 0; x < glyph.width(); ++x)
                 row[x] = qAlpha(row[x]) >= 128 ? (row[x] | 0xff000000u) : 0u;
         }
-        glyphs.push_back(forDrawing(glyph));
+        glyph = forDrawing(glyph);
+        glyph.setDevicePixelRatio(scale);
+        glyphs.push_back(glyph);
     }
     return glyphs;
+}
+
+} // namespace
+
+QVector<QImage> buttonGlyphs()
+{
+    return cutGlyphs(embeddedPicture(u"PNG", u"GLYPHS"), 1);
+}
+
+bool hasHiDpiScreen()
+{
+    return qGuiApp && qGuiApp->devicePixelRatio() > 1.0;
+}
+
+QImage hiDpiPicture(QStringView type, QStringView name)
+{
+    if (!hasHiDpiScreen())
+        return {};
+    QImage picture = embeddedPicture(type, name.toString() + QStringLiteral("_2X"));
+    picture.setDevicePixelRatio(2.0);
+    return picture;
+}
+
+QVector<QImage> hiDpiButtonGlyphs()
+{
+    if (!hasHiDpiScreen())
+        return {};
+    return cutGlyphs(embeddedPicture(u"PNG", u"GLYPHS_2X"), 2);
 }
 
 QIcon programIcon()
 {
     QIcon icon;
-    for (const char16_t* size : {u"16", u"32", u"48", u"256"}) {
+    for (const char16_t* size : {u"16", u"32", u"48", u"256", u"16_2X", u"32_2X", u"48_2X"}) {
         const QImage image = embeddedPicture(u"MAINICON", size);
         if (!image.isNull())
             icon.addPixmap(QPixmap::fromImage(image));

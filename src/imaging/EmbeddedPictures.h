@@ -28,7 +28,22 @@ QImage embeddedPicture(QStringView typeAndName);
 /// with one-bit transparency. Fewer (none) when the strip is missing or too small.
 QVector<QImage> buttonGlyphs();
 
-/// The program icon in every size it is carried in.
+/// True when a screen of this application shows more than one device pixel per logical pixel.
+/// Only then are the pictures drawn at twice the resolution worth decoding.
+bool hasHiDpiScreen();
+
+/// Picture `type`/`name` as drawn at twice the resolution (resource `name` + "_2X"), its device
+/// pixel ratio 2, so that it covers the same logical area as the picture itself. Null when no
+/// screen needs it (hasHiDpiScreen()), so that a normal screen decodes nothing more, or when it
+/// is missing or cannot be read.
+QImage hiDpiPicture(QStringView type, QStringView name);
+
+/// The seven button glyphs as drawn at twice the resolution (80 x 80, device pixel ratio 2), on
+/// the same terms as hiDpiPicture(); none when not needed or missing.
+QVector<QImage> hiDpiButtonGlyphs();
+
+/// The program icon in every size it is carried in, the sizes drawn at twice the resolution
+/// included.
 QIcon programIcon();
 
 } // namespace sonaveld::imaging

@@ -6,8 +6,6 @@
 #include "ColorRef.h"
 #include "Theme.h"
 
-#include <QSet>
-
 #include <atomic>
 
 namespace sonaveld {
@@ -18,12 +16,6 @@ quint64 nextId()
 {
     static std::atomic<quint64> last{0};
     return ++last;
-}
-
-bool isPatternProperty(QStringView property)
-{
-    return property.compare(u"PATTERN", Qt::CaseInsensitive) == 0 ||
-           property.compare(u"HOTPATTERN", Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -38,75 +30,75 @@ QString PreparedSkin::key(QStringView section, QStringView property)
 
 PreparedSkin::PreparedSkin(const StoredSkin& skin, const QImage& masterBitmap,
                            const PatternDecoder& decodePattern)
+    : m_skin(&skin), m_master(masterBitmap.convertToFormat(QImage::Format_RGB32)),
+      m_decodePattern(decodePattern)
 {
-    const QImage master = masterBitmap.convertToFormat(QImage::Format_RGB32);
-
-    // Each record is cut once, however many sections reach it through their parents.
-    QHash<const ImageRecord*, std::shared_ptr<const SkinPicture>> cut;
-    auto pictureOf = [&](const ImageRecord* record) -> std::shared_ptr<const SkinPicture> {
-        if (!record)
-            return nullptr;
-        if (cut.contains(record))
-            return cut.value(record);
-        auto picture = std::make_shared<SkinPicture>(cutSkinPicture(*record, master));
-        picture->id = nextId();
-        std::shared_ptr<const SkinPicture> result;
-        if (!picture->isEmpty())
-            result = std::move(picture);
-        cut.insert(record, result);
-        return result;
-    };
-    QHash<const PatternRecord*, QImage> decoded;
-    auto tileOf = [&](const PatternSource& source) -> QImage {
-        if (source.pattern) {
-            if (!decoded.contains(source.pattern))
-                decoded.insert(
-                    source.pattern,
-                    decodePattern(*source.pattern).convertToFormat(QImage::Format_RGB32));
-            return decoded.value(source.pattern);
-        }
-        return source.tile ? patternTile(*source.tile, master) : QImage();
-    };
-
-    QSet<QString> properties;
-    for (const ImageRecord& image : skin.images)
-        if (!isPatternProperty(image.propertyName))
-            properties.insert(image.propertyName.toUpper());
-
-    for (const SectionRecord& section : skin.sections) {
-        if (section.sectionName.isEmpty() || m_looks.contains(key(section.sectionName)))
-            continue; // the first record of a name wins; the closing record has none
-        const QImage pattern = tileOf(skin.pattern(section.sectionName, u"PATTERN"));
-        const QImage hotPattern = tileOf(skin.pattern(section.sectionName, u"HOTPATTERN"));
-        auto look = std::make_shared<SectionLook>(makeSectionLook(section, pattern, hotPattern));
-        look->id = nextId();
-        m_looks.insert(key(section.sectionName), std::move(look));
-        for (const QString& property : std::as_const(properties))
-            if (auto picture = pictureOf(skin.image(section.sectionName, property)))
-                m_pictures.insert(key(section.sectionName, property), picture);
-    }
-
     if (const SectionLook* global = look(u"GLOBALINFO")) {
         m_windowColor = global->normal.color;
+        // The second value of the font colour list, read as the first contour's place.
         const qint64 labelColor = global->normal.font.contours[0];
         m_effectLabelColor = labelColor >= 0 ? fromColorRef(quint32(labelColor)) : QColor();
     }
 }
 
+std::shared_ptr<const SkinPicture> PreparedSkin::cut(const ImageRecord* record) const
+{
+    if (!record)
+        return nullptr;
+    // Each record is cut once, however many sections reach it through their parents.
+    const auto found = m_cut.constFind(record);
+    if (found != m_cut.constEnd())
+        return *found;
+    auto picture = std::make_shared<SkinPicture>(cutSkinPicture(*record, m_master));
+    picture->id = nextId();
+    std::shared_ptr<const SkinPicture> result;
+    if (!picture->isEmpty())
+        result = std::move(picture);
+    m_cut.insert(record, result);
+    return result;
+}
+
+QImage PreparedSkin::tile(const PatternSource& source) const
+{
+    if (source.pattern) {
+        auto found = m_decoded.constFind(source.pattern);
+        if (found == m_decoded.constEnd())
+            found = m_decoded.insert(
+                source.pattern,
+                m_decodePattern(*source.pattern).convertToFormat(QImage::Format_RGB32));
+        return *found;
+    }
+    return source.tile ? patternTile(*source.tile, m_master) : QImage();
+}
+
 const SectionLook* PreparedSkin::look(QStringView section) const
 {
-    if (section.isEmpty())
+    if (!m_skin || section.isEmpty())
         return nullptr;
-    const auto found = m_looks.constFind(key(section));
-    return found == m_looks.constEnd() ? nullptr : found->get();
+    const QString k = key(section);
+    auto found = m_looks.constFind(k);
+    if (found == m_looks.constEnd()) {
+        std::shared_ptr<SectionLook> look;
+        if (const SectionRecord* record = m_skin->section(section)) {
+            look = std::make_shared<SectionLook>(
+                makeSectionLook(*record, tile(m_skin->pattern(section, u"PATTERN")),
+                                tile(m_skin->pattern(section, u"HOTPATTERN"))));
+            look->id = nextId();
+        }
+        found = m_looks.insert(k, std::move(look));
+    }
+    return found->get();
 }
 
 const SkinPicture* PreparedSkin::picture(QStringView section, QStringView property) const
 {
-    if (section.isEmpty() || property.isEmpty())
+    if (!m_skin || section.isEmpty() || property.isEmpty())
         return nullptr;
-    const auto found = m_pictures.constFind(key(section, property));
-    return found == m_pictures.constEnd() ? nullptr : found->get();
+    const QString k = key(section, property);
+    auto found = m_pictures.constFind(k);
+    if (found == m_pictures.constEnd())
+        found = m_pictures.insert(k, cut(m_skin->image(section, property)));
+    return found->get();
 }
 
 } // namespace sonaveld

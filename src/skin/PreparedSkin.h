@@ -16,12 +16,17 @@
 
 namespace sonaveld {
 
+struct ImageRecord;
 struct PatternRecord;
+struct PatternSource;
 struct StoredSkin;
 
-/// A stored skin ready for painting, prepared once when the skin is applied: every named section
-/// as a SectionLook, every picture cut into frames, and the picture look-ups (with their parent
-/// chains) already resolved, so painting neither parses text nor converts pictures.
+/// A stored skin ready for painting. Each section becomes a SectionLook and each picture is cut
+/// into frames the first time an element asks for it, and is kept from then on, so painting
+/// neither parses text nor converts pictures twice, and start-up prepares only what the first
+/// frame shows. Look-ups, with their parent chains, happen here and nowhere else.
+///
+/// Holds on to the stored skin it was made from, which must outlive it. GUI thread only.
 class PreparedSkin
 {
 public:
@@ -34,7 +39,7 @@ public:
     PreparedSkin(const StoredSkin& skin, const QImage& masterBitmap,
                  const PatternDecoder& decodePattern);
 
-    bool isEmpty() const { return m_looks.isEmpty(); }
+    bool isEmpty() const { return m_skin == nullptr; }
 
     /// The section of that name, ignoring letter case; the first of the name wins.
     const SectionLook* look(QStringView section) const;
@@ -51,9 +56,17 @@ public:
 
 private:
     static QString key(QStringView section, QStringView property = {});
+    std::shared_ptr<const SkinPicture> cut(const ImageRecord* record) const;
+    QImage tile(const PatternSource& source) const;
 
-    QHash<QString, std::shared_ptr<const SectionLook>> m_looks;
-    QHash<QString, std::shared_ptr<const SkinPicture>> m_pictures;
+    const StoredSkin* m_skin = nullptr;
+    QImage m_master; ///< 32-bit
+    PatternDecoder m_decodePattern;
+    // Filled as elements ask; an entry without a value records that the skin has none.
+    mutable QHash<QString, std::shared_ptr<const SectionLook>> m_looks;
+    mutable QHash<QString, std::shared_ptr<const SkinPicture>> m_pictures;
+    mutable QHash<const ImageRecord*, std::shared_ptr<const SkinPicture>> m_cut;
+    mutable QHash<const PatternRecord*, QImage> m_decoded;
     QColor m_windowColor;
     QColor m_effectLabelColor;
 };

@@ -57,16 +57,17 @@ void SkinManager::applySkin()
     // Prepared once here, never at painting time.
     m_masterBitmap =
         imaging::embeddedPicture(m_skin->masterBitmap).convertToFormat(QImage::Format_RGB32);
-    for (const PatternRecord& pattern : m_skin->patterns)
-        if (!m_patternPictures.contains(pattern.image))
-            m_patternPictures.insert(pattern.image, imaging::embeddedPicture(pattern.image));
     m_prepared = PreparedSkin(*m_skin, m_masterBitmap,
                               [this](const PatternRecord& p) { return patternPicture(p); });
 }
 
 QImage SkinManager::patternPicture(const PatternRecord& pattern) const
 {
-    return m_patternPictures.value(pattern.image);
+    // Decoded when first asked for: the first frame needs the wood, nothing needs it sooner.
+    auto found = m_patternPictures.constFind(pattern.image);
+    if (found == m_patternPictures.constEnd())
+        found = m_patternPictures.insert(pattern.image, imaging::embeddedPicture(pattern.image));
+    return *found;
 }
 
 } // namespace sonaveld

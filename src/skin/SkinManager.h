@@ -53,7 +53,8 @@ public:
 
     /// The applied skin's master bitmap as a 24-bit picture (null if it has none).
     const QImage& masterBitmap() const { return m_masterBitmap; }
-    /// The decoded picture of a pattern record of the applied skin (null if it cannot be had).
+    /// The decoded picture of a pattern record of the applied skin (null if it cannot be had);
+    /// each picture is decoded once, when first asked for.
     QImage patternPicture(const PatternRecord& pattern) const;
 
     /// Resource under which the compiled-in theme is stored.
@@ -70,7 +71,7 @@ private:
     QString m_themeError;
     const StoredSkin* m_skin = nullptr;
     QImage m_masterBitmap;
-    QHash<QString, QImage> m_patternPictures; ///< by resource, decoded once
+    mutable QHash<QString, QImage> m_patternPictures; ///< by resource, decoded once
     PreparedSkin m_prepared;
     int m_generation = 0;
 };

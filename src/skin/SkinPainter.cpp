@@ -13,7 +13,9 @@
 #include <QPixmapCache>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <vector>
 
 namespace sonaveld {
 
@@ -26,26 +28,80 @@ QRgb rgbFromColorRef(quint32 ref)
     return qRgb(int(ref & 0xff), int((ref >> 8) & 0xff), int((ref >> 16) & 0xff));
 }
 
-/// Weighted mean of three colours, the weights in percent summing to 100.
-QRgb mix(QRgb a, int wa, QRgb b, int wb, QRgb c, int wc)
+/// The fill of `look` in an opaque 32-bit picture of `format` (RGB32, or premultiplied ARGB32,
+/// whose opaque pixels are the same words).
+QImage renderFillInto(const StateLook& look, QSize size, QImage::Format format)
 {
-    auto channel = [&](int shift) {
-        const int v = int((a >> shift) & 0xff) * wa + int((b >> shift) & 0xff) * wb +
-                      int((c >> shift) & 0xff) * wc;
-        return uint((v + 50) / 100) << shift;
+    QImage out(size, format);
+    if (out.isNull())
+        return out;
+    const QRgb color = look.color.rgb();
+    const int image = std::clamp(look.imagePercent, 0, 100);
+    const int gradient = std::clamp(look.gradientPercent, 0, 100);
+    const int shares = image + gradient;
+    if (shares <= 0 || shares > 100) {
+        out.fill(color);
+        return out;
+    }
+    const int rest = 100 - shares;
+    const bool tiled = image > 0 && !look.pattern.isNull();
+    const bool across = look.gradient.direction() == int(GradientDirection::LeftToRight);
+    const QVector<quint32> line =
+        gradient > 0 ? gradientLine(look.gradient, across ? size.width() : size.height())
+                     : QVector<quint32>();
+    // Everything but the pattern, weighted and rounded, for one row (or column).
+    struct Base
+    {
+        uint r, g, b;
     };
-    return 0xff000000u | channel(16) | channel(8) | channel(0);
+    auto base = [&](int position) {
+        const QRgb g = line.isEmpty() ? color : rgbFromColorRef(line[position]);
+        return Base{uint(qRed(g) * gradient + qRed(color) * rest + 50),
+                    uint(qGreen(g) * gradient + qGreen(color) * rest + 50),
+                    uint(qBlue(g) * gradient + qBlue(color) * rest + 50)};
+    };
+    const uint share = uint(image);
+    auto pixel = [share](QRgb p, const Base& b) {
+        return 0xff000000u | ((p >> 16 & 0xff) * share + b.r) / 100 << 16 |
+               ((p >> 8 & 0xff) * share + b.g) / 100 << 8 | ((p & 0xff) * share + b.b) / 100;
+    };
+    const QImage& tile = look.pattern;
+    const int width = size.width();
+    std::vector<Base> columns;
+    if (across)
+        for (int x = 0; x < width; ++x)
+            columns.push_back(base(x));
+    for (int y = 0; y < size.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        const Base rowBase = across ? Base{} : base(y);
+        if (!tiled) {
+            for (int x = 0; x < width; ++x)
+                row[x] = pixel(color, across ? columns[size_t(x)] : rowBase);
+            continue;
+        }
+        // The tile's row, repeated from the left edge.
+        const auto* tileRow = reinterpret_cast<const QRgb*>(tile.constScanLine(y % tile.height()));
+        for (int x = 0; x < width; x += tile.width()) {
+            const int run = std::min(tile.width(), width - x);
+            if (across)
+                for (int i = 0; i < run; ++i)
+                    row[x + i] = pixel(tileRow[i], columns[size_t(x + i)]);
+            else
+                for (int i = 0; i < run; ++i)
+                    row[x + i] = pixel(tileRow[i], rowBase);
+        }
+    }
+    return out;
 }
 
-/// The element picture with the fill let through by `shown` percent.
-void putFill(QImage& out, const QImage& fill, int shown)
+/// Lets through only `shown` percent of an opaque premultiplied picture.
+void fadeOpaque(QImage& out, int shown)
 {
     const uint alpha = uint((shown * 255 + 50) / 100);
     for (int y = 0; y < out.height(); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(fill.constScanLine(y));
         auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < out.width(); ++x)
-            row[x] = alpha == 255 ? in[x] : qPremultiply((in[x] & 0x00ffffffu) | (alpha << 24));
+            row[x] = qPremultiply((row[x] & 0x00ffffffu) | (alpha << 24));
     }
 }
 
@@ -92,60 +148,28 @@ void drawFrame(QImage& out, const ElementRequest& request)
 
 QImage renderFill(const StateLook& look, QSize size)
 {
-    QImage out(size, QImage::Format_RGB32);
-    if (out.isNull())
-        return out;
-    const QRgb color = look.color.rgb();
-    const int image = std::clamp(look.imagePercent, 0, 100);
-    const int gradient = std::clamp(look.gradientPercent, 0, 100);
-    const int shares = image + gradient;
-    if (shares <= 0 || shares > 100) {
-        out.fill(color);
-        return out;
-    }
-    const bool tiled = image > 0 && !look.pattern.isNull();
-    const bool across = look.gradient.direction() == int(GradientDirection::LeftToRight);
-    const QVector<quint32> line =
-        gradient > 0 ? gradientLine(look.gradient, across ? size.width() : size.height())
-                     : QVector<quint32>();
-    const QImage& tile = look.pattern;
-    if (tiled && image == 100) {
-        // The pattern alone (a window frame's): its rows as they are.
-        for (int y = 0; y < size.height(); ++y) {
-            auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
-            const auto* tileRow =
-                reinterpret_cast<const QRgb*>(tile.constScanLine(y % tile.height()));
-            for (int x = 0; x < size.width(); x += tile.width())
-                std::copy_n(tileRow, std::min(tile.width(), size.width() - x), row + x);
-        }
-        return out;
-    }
-    for (int y = 0; y < size.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
-        const QRgb* tileRow =
-            tiled ? reinterpret_cast<const QRgb*>(tile.constScanLine(y % tile.height())) : nullptr;
-        for (int x = 0; x < size.width(); ++x) {
-            const QRgb p = tiled ? tileRow[x % tile.width()] : color;
-            const QRgb g = line.isEmpty() ? color : rgbFromColorRef(line[across ? x : y]);
-            row[x] = mix(p, image, g, gradient, color, 100 - shares);
-        }
-    }
-    return out;
+    return renderFillInto(look, size, QImage::Format_RGB32);
 }
 
 QImage renderElement(const ElementRequest& request)
 {
     ++renderedElements;
-    QImage out(request.size, QImage::Format_ARGB32_Premultiplied);
-    if (out.isNull())
-        return out;
-    out.fill(Qt::transparent);
+    QImage out;
     if (request.look) {
         const StateLook& look = request.look->forState(request.state);
         const int shown =
             request.onParentBackground ? 100 - std::clamp(look.transparency, 0, 100) : 100;
-        if (shown > 0)
-            putFill(out, renderFill(look, request.size), shown);
+        if (shown > 0) {
+            out = renderFillInto(look, request.size, QImage::Format_ARGB32_Premultiplied);
+            if (shown < 100)
+                fadeOpaque(out, shown);
+        }
+    }
+    if (out.isNull()) {
+        out = QImage(request.size, QImage::Format_ARGB32_Premultiplied);
+        if (out.isNull())
+            return out;
+        out.fill(Qt::transparent);
     }
     if (request.frame && !request.frame->isEmpty())
         drawFrame(out, request);

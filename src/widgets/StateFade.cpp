@@ -19,6 +19,10 @@ void StateFade::fadeTo(int state, int steps, int interval)
     }
     // Turning back half way continues from the mix shown now rather than jumping.
     const int done = isRunning() && state == m_from ? m_steps - m_step : 0;
+    if (done >= steps) {
+        jumpTo(state); // it had not left `state` yet
+        return;
+    }
     m_from = m_to;
     m_to = state;
     m_steps = steps;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QMetaMethod>
 #include <QString>
 #include <QWidget>
 
@@ -27,6 +28,13 @@ public:
     void setFontColor(const QColor& color);
 
     QSize sizeHint() const override;
+
+    /// True when something acts on its clicks: the caption is then a link.
+    bool isLink() const { return isSignalConnected(QMetaMethod::fromSignal(&TextLabel::clicked)); }
+
+public slots:
+    /// A click by other means than the pointer (an assistive tool): runs `clicked`.
+    void click() { emit clicked(this); }
 
 signals:
     void clicked(sonaveld::TextLabel* sender);

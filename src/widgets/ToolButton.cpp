@@ -109,6 +109,11 @@ void ToolButton::mouseReleaseEvent(QMouseEvent* event)
         m_toolBar->buttonClicked(this);
 }
 
+void ToolButton::click()
+{
+    m_toolBar->buttonClicked(this);
+}
+
 void ToolButton::enterEvent(QEnterEvent*)
 {
     m_hot = true;

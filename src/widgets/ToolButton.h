@@ -56,6 +56,11 @@ public:
     /// The skin state the face is drawn in now.
     int skinState() const;
 
+public slots:
+    /// A click by other means than the pointer (a key, an assistive tool): the same path as a
+    /// completed pointer click, the tool bar's group update and then `clicked`.
+    void click();
+
 signals:
     /// A completed click: the tool bar has already updated the down states.
     void clicked(ToolButton* sender);
