@@ -9,6 +9,7 @@
 #include "TextLabel.h"
 #include "ThemedToolBar.h"
 #include "ThemedTrackBar.h"
+#include "TitleBar.h"
 #include "ToolButton.h"
 
 #include <QAccessibleWidget>
@@ -166,6 +167,42 @@ public:
     }
 };
 
+/// A window is known by its caption, which its own title bar shows (the window system's title
+/// of the main window is the program's name, for the task bar).
+class FormAccessible : public QAccessibleWidget
+{
+public:
+    explicit FormAccessible(Form* form) : QAccessibleWidget(form, QAccessible::Window) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto* form = static_cast<const Form*>(widget());
+        if (t == QAccessible::Name)
+            return nameOr(form, form->caption());
+        return QAccessibleWidget::text(t);
+    }
+};
+
+/// The window's own title bar, named with the caption it shows.
+class TitleBarAccessible : public QAccessibleWidget
+{
+public:
+    TitleBarAccessible(TitleBar* bar, Form* form)
+        : QAccessibleWidget(bar, QAccessible::TitleBar), m_form(form)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return m_form->caption();
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    Form* m_form;
+};
+
 QAccessibleInterface* accessibleFor(const QString&, QObject* object)
 {
     if (auto* button = qobject_cast<ToolButton*>(object))
@@ -181,7 +218,15 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object)
     if (auto* picture = qobject_cast<PictureBox*>(object))
         return new QAccessibleWidget(picture, QAccessible::Graphic);
     if (auto* form = qobject_cast<Form*>(object))
-        return new QAccessibleWidget(form, QAccessible::Window);
+        return new FormAccessible(form);
+    if (auto* form = qobject_cast<Form*>(object->parent())) {
+        // The window's frame parts: its title bar, and the client area that holds the
+        // components.
+        if (auto* bar = qobject_cast<TitleBar*>(object))
+            return new TitleBarAccessible(bar, form);
+        if (object == form->client())
+            return new QAccessibleWidget(form->client(), QAccessible::Pane);
+    }
     return nullptr;
 }
 
