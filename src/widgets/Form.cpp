@@ -126,9 +126,11 @@ void Form::layoutFrame()
 
 QRect Form::outerGeometry() const
 {
-    QRect outer = frameGeometry();
-    // A window manager's placement reaches Qt late: right after it maps a new window, Qt may
-    // still hold the place the window had in the manager's frame.
+    // The frame is the window's own, so its own rectangle is the outer one. A window manager
+    // still puts a frame window of its own around it, whose size and place reach Qt late: right
+    // after the manager maps a window, Qt may count a frame of the wrong size and hold the place
+    // the window had inside it; the X server knows the place.
+    QRect outer = geometry();
     if (isVisible())
         if (const std::optional<QPoint> place = windowmanager::screenPosition(windowHandle()))
             outer.moveTopLeft(*place);
@@ -208,7 +210,7 @@ void Form::centreOnDesktop()
         return;
     // The frame is the window's own, so its outer size is known before it is shown.
     const QRect desktop = screen->virtualGeometry();
-    const QSize outer = frameGeometry().size();
+    const QSize outer = size();
     const int left = std::max(0, (desktop.width() - outer.width()) / 2);
     const int top = std::max(0, (desktop.height() - outer.height()) / 2);
     move(desktop.left() + left, desktop.top() + top);

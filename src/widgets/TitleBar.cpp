@@ -82,8 +82,8 @@ void TitleBar::startMove(QMouseEvent* event)
         // Qt starts the move from its own idea of the window's place, which trails a window
         // manager's placement of a new window for a while.
         const std::optional<QPoint> place = windowmanager::screenPosition(handle);
-        if (place && *place != m_window->pos())
-            m_window->move(*place);
+        if (place && *place != m_window->geometry().topLeft())
+            handle->setPosition(*place);
         if (handle->startSystemMove())
             return;
     }
