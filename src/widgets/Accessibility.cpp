@@ -167,40 +167,25 @@ public:
     }
 };
 
-/// A window is known by its caption, which its own title bar shows (the window system's title
+/// A window, and its own title bar, are known by the window's caption (the window system's title
 /// of the main window is the program's name, for the task bar).
-class FormAccessible : public QAccessibleWidget
+class CaptionAccessible : public QAccessibleWidget
 {
 public:
-    explicit FormAccessible(Form* form) : QAccessibleWidget(form, QAccessible::Window) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        const auto* form = static_cast<const Form*>(widget());
-        if (t == QAccessible::Name)
-            return nameOr(form, form->caption());
-        return QAccessibleWidget::text(t);
-    }
-};
-
-/// The window's own title bar, named with the caption it shows.
-class TitleBarAccessible : public QAccessibleWidget
-{
-public:
-    TitleBarAccessible(TitleBar* bar, Form* form)
-        : QAccessibleWidget(bar, QAccessible::TitleBar), m_form(form)
+    CaptionAccessible(QWidget* widget, QAccessible::Role role, const Form* form)
+        : QAccessibleWidget(widget, role), m_form(form)
     {
     }
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return m_form->caption();
+            return nameOr(widget(), m_form->caption());
         return QAccessibleWidget::text(t);
     }
 
 private:
-    Form* m_form;
+    const Form* m_form;
 };
 
 QAccessibleInterface* accessibleFor(const QString&, QObject* object)
@@ -218,12 +203,12 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object)
     if (auto* picture = qobject_cast<PictureBox*>(object))
         return new QAccessibleWidget(picture, QAccessible::Graphic);
     if (auto* form = qobject_cast<Form*>(object))
-        return new FormAccessible(form);
+        return new CaptionAccessible(form, QAccessible::Window, form);
     if (auto* form = qobject_cast<Form*>(object->parent())) {
         // The window's frame parts: its title bar, and the client area that holds the
         // components.
         if (auto* bar = qobject_cast<TitleBar*>(object))
-            return new TitleBarAccessible(bar, form);
+            return new CaptionAccessible(bar, QAccessible::TitleBar, form);
         if (object == form->client())
             return new QAccessibleWidget(form->client(), QAccessible::Pane);
     }
