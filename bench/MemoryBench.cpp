@@ -75,7 +75,8 @@ int main(int argc, char** argv)
             record(QStringLiteral("minimal window, idle"), sample(minimal.pid()));
         }
         TunerProcess tuner(tunerPath);
-        const QString window = tuner.start() ? tuner.waitForWindow(10000) : QString();
+        const desktop::ClientWindow window =
+            tuner.start() ? tuner.waitForWindow(10000) : desktop::ClientWindow();
         if (window.isEmpty()) {
             std::fprintf(stderr, "the tuner did not come up: %s\n", qPrintable(tuner.state()));
             return 1;

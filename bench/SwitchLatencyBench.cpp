@@ -94,7 +94,7 @@ int main(int argc, char** argv)
     std::unique_ptr<PulseSoundService> sound;
     // From the click: the real executable.
     std::unique_ptr<TunerProcess> tuner;
-    QString window;
+    desktop::ClientWindow window;
     Switcher switcher;
     if (mode == "call") {
         connection = std::make_unique<PulseConnection>("bench_switch_latency");

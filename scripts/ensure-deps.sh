@@ -5,9 +5,9 @@
 set -euo pipefail
 
 build_pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-            libpulse-dev zlib1g-dev libfontconfig-dev fonts-liberation fonts-dejavu-core xdg-utils)
+            libpulse-dev libxcb1-dev zlib1g-dev libfontconfig-dev fonts-liberation fonts-dejavu-core xdg-utils)
 test_pkgs=(pulseaudio pulseaudio-utils xvfb xdotool x11-utils imagemagick clang-format
-           libxdamage-dev)
+           libxdamage-dev openbox)
 # The desktop's validators, the accessibility bus (at-spi2-core on a private dbus session bus),
 # and what building and checking the Debian package takes (dpkg-shlibdeps, file, lintian).
 desktop_test_pkgs=(desktop-file-utils appstream dbus at-spi2-core dpkg-dev file lintian)

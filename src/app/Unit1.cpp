@@ -61,16 +61,16 @@ TForm1::TForm1(TunerServices services) : m_services(services)
 void TForm1::createComponents()
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Guitar Sonaveld 1.0"));
+    setCaption(QStringLiteral("Guitar Sonaveld 1.0"));
     // The program's icon, for this window, the About window and the task bar. The first frame
     // does not show it (the title bar has no icon), so it is decoded and handed to the window
     // system just after that frame.
     connect(this, &Form::firstFrameDrawn, this,
             [] { QApplication::setWindowIcon(imaging::programIcon()); });
+    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
     setClientSize(445, 268);
     move(270, 175);
     setCentreOnDesktopWhenShown(true);
-    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, fromColorRef(5735325));
     setPalette(pal);
@@ -89,7 +89,7 @@ void TForm1::createComponents()
         ImageList1->add(QPixmap::fromImage(glyph),
                         QPixmap::fromImage(hiDpiGlyphs.value(ImageList1->count())));
 
-    sPanel1 = new ThemedPanel(this, sSkinManager1, QStringLiteral("PANEL"));
+    sPanel1 = new ThemedPanel(client(), sSkinManager1, QStringLiteral("PANEL"));
     sPanel1->setGeometry(0, 0, 445, 268);
 
     sButton7 = new ThemedButton(sPanel1, sSkinManager1, QStringLiteral("BUTTON_BIG"));
@@ -231,12 +231,9 @@ void TForm1::sButton7Click()
 {
     if (!Form2)
         return;
+    // Both windows draw their own frames, so their outer sizes are known before showing.
     const QRect main = outerGeometry();
-    QRect about = Form2->outerGeometry();
-    // Before its first showing the window system has not told the About window's frame yet;
-    // it gets the same decorations as this window.
-    if (about.size() == Form2->size())
-        about.setSize(Form2->size() + (main.size() - size()));
+    const QRect about = Form2->outerGeometry();
     Form2->move(main.left() + (main.width() - about.width()) / 2,
                 main.top() + (main.height() - about.height()) / 2);
     Form2->showModal();

@@ -28,22 +28,21 @@ TForm2::TForm2(SkinManager* skinManager, LinkOpener& links, QWidget* parent)
 void TForm2::createComponents(SkinManager* skinManager)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("About"));
-    // A title bar with no buttons at all: the window closes only through OK.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setCaption(QStringLiteral("About"));
+    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
     setClientSize(288, 192);
     move(316, 198);
-    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, fromColorRef(5735325));
     setPalette(pal);
     setAutoFillBackground(true);
 
     sSkinProvider1 = new SkinProvider(this, skinManager);
+    // Without the system menu: a title bar with no buttons at all; the window closes only
+    // through OK.
     sSkinProvider1->setBorderIcons(SkinProvider::Minimize | SkinProvider::Maximize);
 
-    sPanel1 = new ThemedPanel(this, skinManager, QStringLiteral("PANEL"));
+    sPanel1 = new ThemedPanel(client(), skinManager, QStringLiteral("PANEL"));
     sPanel1->setObjectName(QStringLiteral("sPanel1"));
     sPanel1->setGeometry(0, 0, 288, 192);
 

@@ -9,6 +9,7 @@
 #include "TextLabel.h"
 #include "ThemedToolBar.h"
 #include "ThemedTrackBar.h"
+#include "TitleBar.h"
 #include "ToolButton.h"
 
 #include <QAccessibleWidget>
@@ -166,6 +167,27 @@ public:
     }
 };
 
+/// A window, and its own title bar, are known by the window's caption (the window system's title
+/// of the main window is the program's name, for the task bar).
+class CaptionAccessible : public QAccessibleWidget
+{
+public:
+    CaptionAccessible(QWidget* widget, QAccessible::Role role, const Form* form)
+        : QAccessibleWidget(widget, role), m_form(form)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return nameOr(widget(), m_form->caption());
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    const Form* m_form;
+};
+
 QAccessibleInterface* accessibleFor(const QString&, QObject* object)
 {
     if (auto* button = qobject_cast<ToolButton*>(object))
@@ -181,7 +203,15 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object)
     if (auto* picture = qobject_cast<PictureBox*>(object))
         return new QAccessibleWidget(picture, QAccessible::Graphic);
     if (auto* form = qobject_cast<Form*>(object))
-        return new QAccessibleWidget(form, QAccessible::Window);
+        return new CaptionAccessible(form, QAccessible::Window, form);
+    if (auto* form = qobject_cast<Form*>(object->parent())) {
+        // The window's frame parts: its title bar, and the client area that holds the
+        // components.
+        if (auto* bar = qobject_cast<TitleBar*>(object))
+            return new CaptionAccessible(bar, QAccessible::TitleBar, form);
+        if (object == form->client())
+            return new QAccessibleWidget(form->client(), QAccessible::Pane);
+    }
     return nullptr;
 }
 

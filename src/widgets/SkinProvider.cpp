@@ -3,6 +3,7 @@
 
 #include "SkinProvider.h"
 
+#include "Form.h"
 #include "SkinManager.h"
 
 #include <QWidget>
@@ -18,6 +19,16 @@ SkinProvider::SkinProvider(QWidget* window, SkinManager* manager)
         palette.setColor(QPalette::Window, m_manager->prepared().windowColor());
         m_window->setPalette(palette);
     }
+    if (auto* form = qobject_cast<Form*>(window))
+        form->setSkinProvider(this);
+}
+
+void SkinProvider::setBorderIcons(BorderIcons icons)
+{
+    if (icons == m_borderIcons)
+        return;
+    m_borderIcons = icons;
+    emit changed();
 }
 
 } // namespace sonaveld

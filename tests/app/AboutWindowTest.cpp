@@ -13,6 +13,7 @@
 #include "ThemedButton.h"
 #include "ThemedPanel.h"
 #include "ThemedToolBar.h"
+#include "TitleBar.h"
 #include "ToolButton.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -126,15 +127,17 @@ private slots:
 void AboutWindowTest::windowAndComponents()
 {
     Fixture f;
+    QCOMPARE(f.form2.caption(), QStringLiteral("About"));
     QCOMPARE(f.form2.windowTitle(), QStringLiteral("About"));
-    QCOMPARE(f.form2.size(), QSize(288, 192));
+    QCOMPARE(f.form2.clientSize(), QSize(288, 192));
     QCOMPARE(f.form2.minimumSize(), f.form2.maximumSize());
     QVERIFY(f.form2.isHidden());
-    // A title with no buttons: no close, minimise, maximise or system menu.
-    const Qt::WindowFlags flags = f.form2.windowFlags();
-    QVERIFY(flags & Qt::WindowTitleHint);
-    QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
-                       Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    // A dialog of the main window (no task-bar entry of its own) with our own title bar, which
+    // carries no buttons at all.
+    QCOMPARE(f.form2.windowType(), Qt::Dialog);
+    QVERIFY(f.form2.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(f.form2.parentWidget(), &f.form1);
+    QVERIFY(f.form2.titleBar()->buttons().isEmpty());
     QCOMPARE(f.form2.palette().color(QPalette::Window), QColor(157, 131, 87));
 
     struct Place
@@ -144,7 +147,7 @@ void AboutWindowTest::windowAndComponents()
         QRect rect;
     };
     const Place fixed[] = {
-        {f.form2.sPanel1, &f.form2, {0, 0, 288, 192}},
+        {f.form2.sPanel1, f.form2.client(), {0, 0, 288, 192}},
         {f.form2.sButton1, f.form2.sPanel1, {184, 157, 89, 28}},
         {f.form2.sPanel2, f.form2.sPanel1, {8, 7, 273, 145}},
         {f.form2.Image1, f.form2.sPanel2, {8, 3, 79, 141}},

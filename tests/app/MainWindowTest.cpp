@@ -7,8 +7,10 @@
 #include "ResourceCatalog.h"
 #include "ThemedButton.h"
 #include "ThemedCheckBox.h"
+#include "ThemedPanel.h"
 #include "ThemedToolBar.h"
 #include "ThemedTrackBar.h"
+#include "TitleBar.h"
 #include "ToolButton.h"
 #include "Unit1.h"
 
@@ -79,12 +81,17 @@ private slots:
 void MainWindowTest::windowFrameAndLayout()
 {
     Fixture f;
-    QCOMPARE(f.form.windowTitle(), QStringLiteral("Guitar Sonaveld 1.0"));
-    QCOMPARE(f.form.size(), QSize(445, 268));
-    QCOMPARE(f.form.minimumSize(), QSize(445, 268));
-    QCOMPARE(f.form.maximumSize(), QSize(445, 268));
-    QVERIFY(!(f.form.windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(f.form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    // The caption is the title bar's; the task bar shows the executable's name.
+    QCOMPARE(f.form.caption(), QStringLiteral("Guitar Sonaveld 1.0"));
+    QCOMPARE(f.form.windowTitle(), QStringLiteral("test_main_window"));
+    QCOMPARE(f.form.clientSize(), QSize(445, 268));
+    QCOMPARE(f.form.minimumSize(), f.form.maximumSize());
+    QCOMPARE(f.form.sPanel1->parentWidget(), f.form.client());
+    // Our own frame, with exactly Minimise and Close.
+    QVERIFY(f.form.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(f.form.windowType(), Qt::Window);
+    QCOMPARE(f.form.titleBar()->buttons(),
+             QVector<TitleButtonKind>({TitleButtonKind::Close, TitleButtonKind::Minimize}));
     QCOMPARE(f.form.palette().color(QPalette::Window), QColor(157, 131, 87));
 
     QCOMPARE(f.form.sButton7->geometry(), QRect(312, 220, 120, 33));

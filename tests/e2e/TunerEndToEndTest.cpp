@@ -55,7 +55,8 @@ private:
     static bool recordUntil(const MonitorRecorder& recorder, qint64 frames, int timeoutMs);
     // Clicks string `n` and checks its tone is heard looping from its first sample for at
     // least `minRun` frames, starting no earlier than the click.
-    void pressIsHeard(MonitorRecorder& recorder, const QString& window, int n, qint64 minRun);
+    void pressIsHeard(MonitorRecorder& recorder, const desktop::ClientWindow& window, int n,
+                      qint64 minRun);
 
     QString m_executable = QStringLiteral(SONAVELD_EXECUTABLE);
     std::vector<qint16> m_tones[7];
@@ -100,7 +101,7 @@ void TunerEndToEndTest::startsSilentThenLoopsSwitchesAndMutes()
 
     TunerProcess tuner(m_executable);
     QVERIFY(tuner.start());
-    const QString window = tuner.waitForWindow();
+    const desktop::ClientWindow window = tuner.waitForWindow();
     QVERIFY2(
         !window.isEmpty(),
         qPrintable(
@@ -166,8 +167,8 @@ void TunerEndToEndTest::startsSilentThenLoopsSwitchesAndMutes()
           qint64(heard.size()) - end5);
 }
 
-void TunerEndToEndTest::pressIsHeard(MonitorRecorder& recorder, const QString& window, int n,
-                                     qint64 minRun)
+void TunerEndToEndTest::pressIsHeard(MonitorRecorder& recorder, const desktop::ClientWindow& window,
+                                     int n, qint64 minRun)
 {
     const auto& tone = m_tones[n];
     const qint64 pressed = recorder.frames();
@@ -188,7 +189,7 @@ void TunerEndToEndTest::aboutWindowOpensOverAPlayingTone()
     const auto& st4 = m_tones[4];
     TunerProcess tuner(m_executable);
     QVERIFY(tuner.start());
-    const QString window = tuner.waitForWindow();
+    const desktop::ClientWindow window = tuner.waitForWindow();
     QVERIFY2(!window.isEmpty(), qPrintable(tuner.state()));
     QVERIFY(soundserver::restoreFullVolumeAfterStart(server, 3000));
 
@@ -199,15 +200,12 @@ void TunerEndToEndTest::aboutWindowOpensOverAPlayingTone()
 
     // The About window opens centred on the main window, by their outer sizes.
     QVERIFY(desktop::click(window, TunerProcess::aboutButton()));
-    QString about;
-    QTRY_VERIFY2_WITH_TIMEOUT(
-        !(about = desktop::findWindow(tuner.pid(), QString::fromLatin1(TunerProcess::kAboutTitle)))
-             .isEmpty(),
-        "the About window did not appear", 10000);
-    const QRect main = desktop::geometry(window);
-    const QRect shown = desktop::geometry(about);
+    desktop::ClientWindow about;
+    QTRY_VERIFY2_WITH_TIMEOUT(!(about = tuner.aboutWindow()).isEmpty(),
+                              "the About window did not appear", 10000);
+    const QRect main = desktop::geometry(window.id);
+    const QRect shown = desktop::geometry(about.id);
     QVERIFY(main.isValid() && shown.isValid());
-    QCOMPARE(shown.size(), QSize(288, 192));
     QCOMPARE(shown.topLeft(), QPoint(main.left() + (main.width() - shown.width()) / 2,
                                      main.top() + (main.height() - shown.height()) / 2));
 
@@ -215,7 +213,7 @@ void TunerEndToEndTest::aboutWindowOpensOverAPlayingTone()
     const qint64 opened = recorder.frames();
     QVERIFY(recordUntil(recorder, opened + kRate, 10000));
     QVERIFY(desktop::click(about, TunerProcess::aboutOkButton()));
-    QTRY_VERIFY2_WITH_TIMEOUT(!desktop::isViewable(about), "OK did not close the About window",
+    QTRY_VERIFY2_WITH_TIMEOUT(!desktop::isViewable(about.id), "OK did not close the About window",
                               5000);
     const qint64 closed = recorder.frames();
     QVERIFY(recordUntil(recorder, closed + kRate / 2, 10000));
@@ -245,7 +243,7 @@ void TunerEndToEndTest::worksWithoutSoundServerAndReconnects()
 
     TunerProcess tuner(m_executable, server);
     QVERIFY(tuner.start());
-    const QString window = tuner.waitForWindow();
+    const desktop::ClientWindow window = tuner.waitForWindow();
     QVERIFY2(!window.isEmpty(),
              qPrintable(QStringLiteral("without a sound server the main window did not appear; "
                                        "the tuner %1")
@@ -267,7 +265,7 @@ void TunerEndToEndTest::worksWithoutSoundServerAndReconnects()
         }(),
         "the click on string 3 was not answered", 5000);
     QVERIFY2(tuner.isRunning(), qPrintable(tuner.state()));
-    QVERIFY(desktop::isViewable(window));
+    QVERIFY(desktop::isViewable(window.id));
 
     // The server comes up while the tuner runs: the next press is heard.
     QVERIFY(soundserver::control(QStringLiteral("start"), privateServer.dir));

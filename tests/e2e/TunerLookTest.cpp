@@ -70,7 +70,7 @@ private:
     QRgb m_windowColor = 0;
     QImage m_panel;
     TunerProcess* m_tuner = nullptr;
-    QString m_window;
+    desktop::ClientWindow m_window;
 };
 
 QImage TunerLookTest::element(const char16_t* section, int state, QSize size,
@@ -197,11 +197,8 @@ void TunerLookTest::aboutButtonLightsUpUnderThePointer()
 void TunerLookTest::aboutWindowWearsTheTheme()
 {
     QVERIFY(desktop::click(m_window, TunerProcess::aboutButton()));
-    QString about;
-    QTRY_VERIFY_WITH_TIMEOUT(!(about = desktop::findWindow(
-                                   m_tuner->pid(), QString::fromLatin1(TunerProcess::kAboutTitle)))
-                                  .isEmpty(),
-                             5000);
+    desktop::ClientWindow about;
+    QTRY_VERIFY_WITH_TIMEOUT(!(about = m_tuner->aboutWindow()).isEmpty(), 5000);
     const QImage panel = element(u"PANEL", 0, QSize(288, 192), false);
     auto panelAt = [&](QPoint p) { return over(m_windowColor, panel.pixel(p)); };
     QImage shot;
@@ -222,7 +219,7 @@ void TunerLookTest::aboutWindowWearsTheTheme()
     QVERIFY2(lightPixels > 100, qPrintable(QString::number(lightPixels)));
 
     QVERIFY(desktop::click(about, TunerProcess::aboutOkButton()));
-    QTRY_VERIFY_WITH_TIMEOUT(!desktop::isViewable(about), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!desktop::isViewable(about.id), 5000);
 }
 
 QTEST_MAIN(TunerLookTest)
