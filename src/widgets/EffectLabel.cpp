@@ -13,7 +13,7 @@
 namespace sonaveld {
 
 EffectLabel::EffectLabel(QWidget* parent, SkinManager* manager, const QString& section)
-    : QWidget(parent), Themed(manager, section)
+    : TextFittedWidget(parent), Themed(manager, section)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -56,7 +56,7 @@ void EffectLabel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange)
         textChanged();
-    QWidget::changeEvent(event);
+    TextFittedWidget::changeEvent(event);
 }
 
 void EffectLabel::textChanged()
@@ -65,7 +65,7 @@ void EffectLabel::textChanged()
     // and the About window, built at start, is not shown until asked for.
     m_shadow = {};
     m_shadowMade = false;
-    resize(sizeHint());
+    fitToText();
     update();
 }
 

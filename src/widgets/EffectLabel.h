@@ -5,10 +5,10 @@
 
 #include "SkinData.h"
 
+#include "TextFittedWidget.h"
 #include <QColor>
 #include <QImage>
 #include <QString>
-#include <QWidget>
 
 namespace sonaveld {
 
@@ -20,7 +20,7 @@ namespace sonaveld {
 ///
 /// Its text colour is the skin's effect-label colour (GLOBALINFO's light text colour) while a
 /// skin is applied, else its own font colour.
-class EffectLabel : public QWidget, public Themed
+class EffectLabel : public TextFittedWidget, public Themed
 {
     Q_OBJECT
 public:

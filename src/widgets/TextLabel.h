@@ -3,10 +3,10 @@
 
 #pragma once
 
+#include "TextFittedWidget.h"
 #include <QColor>
 #include <QMetaMethod>
 #include <QString>
-#include <QWidget>
 
 namespace sonaveld {
 
@@ -15,7 +15,7 @@ namespace sonaveld {
 /// The text is drawn in the label's font and in its palette's window-text colour, so a label
 /// that sets neither shows the window's font and text colour. It reports the pointer entering
 /// and leaving its rectangle and clicks (press and release of the left button inside it).
-class TextLabel : public QWidget
+class TextLabel : public TextFittedWidget
 {
     Q_OBJECT
 public:

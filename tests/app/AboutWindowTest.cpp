@@ -122,6 +122,9 @@ private slots:
     void hoverMarksOnlyTheLinkUnderThePointer();
     void linkClicksOpenTheirExactTargets_data();
     void linkClicksOpenTheirExactTargets();
+
+private:
+    static void textsFitTheirPlacesIn(const TForm2& form2);
 };
 
 void AboutWindowTest::windowAndComponents()
@@ -189,13 +192,22 @@ void AboutWindowTest::windowAndComponents()
 void AboutWindowTest::textsFitTheirPlaces()
 {
     // With the stand-in faces the labels come out at about the sizes they were laid out for,
-    // and the links stay inside the panel that holds them.
+    // and the links stay inside the panel that holds them. They measure themselves when the
+    // window is first shown.
     Fixture f;
+    QVERIFY(f.showMain());
+    bool ran = false;
+    f.whileAboutIsOpen([&] { textsFitTheirPlacesIn(f.form2); }, &ran);
+    QVERIFY(ran);
+}
+
+void AboutWindowTest::textsFitTheirPlacesIn(const TForm2& form2)
+{
     const std::pair<QWidget*, QSize> stored[] = {
-        {f.form2.sLabelFX1, {162, 32}},
-        {f.form2.sLabelFX2, {62, 22}},
-        {f.form2.Label5, {119, 13}},
-        {f.form2.Label10, {141, 13}},
+        {form2.sLabelFX1, {162, 32}},
+        {form2.sLabelFX2, {62, 22}},
+        {form2.Label5, {119, 13}},
+        {form2.Label10, {141, 13}},
     };
     for (const auto& [label, size] : stored) {
         QVERIFY2(std::abs(label->width() - size.width()) <= 8 &&
@@ -205,8 +217,8 @@ void AboutWindowTest::textsFitTheirPlaces()
                                 .arg(label->width())
                                 .arg(label->height())));
     }
-    const QRect inner = f.form2.sPanel2->contentsRect();
-    for (TextLabel* link : {f.form2.Label1, f.form2.Label2}) {
+    const QRect inner = form2.sPanel2->contentsRect();
+    for (TextLabel* link : {form2.Label1, form2.Label2}) {
         QVERIFY(inner.contains(link->geometry()));
         QVERIFY(link->height() >= 10 && link->height() <= 13);
     }

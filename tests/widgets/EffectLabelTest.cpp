@@ -159,10 +159,14 @@ void EffectLabelTest::labelIsEightPixelsLargerThanItsText()
     font.setPixelSize(11);
     label->setFont(font);
     label->setText(QStringLiteral("version 1.0"));
+    // Measured when it is first shown, not before.
+    const QSize unmeasured = label->size();
+    panel.show();
     const QFontMetrics metrics(font);
     QCOMPARE(label->size(),
              QSize(metrics.horizontalAdvance(QStringLiteral("version 1.0")), metrics.height()) +
                  QSize(8, 8));
+    QVERIFY(unmeasured != label->size());
 
     // A later, larger font makes the label grow with it.
     font.setPixelSize(21);
