@@ -8,6 +8,7 @@
 #include "ResourceCatalog.h"
 
 #include <QGuiApplication>
+#include <QtEndian>
 
 namespace sonaveld::imaging {
 
@@ -16,6 +17,28 @@ namespace {
 bool isPngType(QStringView type)
 {
     return type == u"PNG" || type == u"MAINICON";
+}
+
+/// The pixels of picture `name` as decoded at build time (width, height, then 0xffRRGGBB words,
+/// all little-endian), or a null image when there are none or they do not add up.
+QImage prepared(QStringView name)
+{
+    const QByteArrayView bytes = ResourceCatalog::find(u"RGB32", name);
+    if (bytes.size() < 8)
+        return {};
+    const auto width = qFromLittleEndian<quint32>(bytes.data());
+    const auto height = qFromLittleEndian<quint32>(bytes.data() + 4);
+    if (width == 0 || height == 0 || width > 4096 || height > 4096 ||
+        qsizetype(width) * height * 4 != bytes.size() - 8)
+        return {};
+    QImage image(int(width), int(height), QImage::Format_RGB32);
+    const char* pixels = bytes.data() + 8;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x, pixels += 4)
+            row[x] = qFromLittleEndian<quint32>(pixels);
+    }
+    return image;
 }
 
 } // namespace
@@ -29,11 +52,12 @@ QImage embeddedPicture(QStringView type, QStringView name)
         const QImage picture = decodePng(bytes).image;
         return picture.isNull() ? QImage() : forDrawing(picture);
     }
-    if (type == u"BITMAP")
-        return QImage::fromData(bytes, "BMP");
-    if (type == u"JPEG")
-        return QImage::fromData(bytes, "JPG");
-    return {};
+    if (type != u"BITMAP" && type != u"JPEG")
+        return {};
+    // Decoded at build time where it could be; the file is the fallback.
+    if (QImage pixels = prepared(name); !pixels.isNull())
+        return pixels;
+    return QImage::fromData(bytes, type == u"BITMAP" ? "BMP" : "JPG");
 }
 
 QImage embeddedPicture(QStringView typeAndName)
