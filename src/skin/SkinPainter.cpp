@@ -151,14 +151,33 @@ QImage renderFill(const StateLook& look, QSize size)
     return renderFillInto(look, size, QImage::Format_RGB32);
 }
 
+namespace {
+
+/// Percent of the element's own fill that covers what lies below.
+int shownShare(const ElementRequest& request)
+{
+    if (!request.look)
+        return 0;
+    const StateLook& look = request.look->forState(request.state);
+    return request.onParentBackground ? 100 - std::clamp(look.transparency, 0, 100) : 100;
+}
+
+/// An element that shows neither fill nor frame (a see-through section without pictures, as
+/// the tool bars') leaves what lies below as it is.
+bool showsNothing(const ElementRequest& request)
+{
+    return shownShare(request) == 0 && (!request.frame || request.frame->isEmpty());
+}
+
+} // namespace
+
 QImage renderElement(const ElementRequest& request)
 {
     ++renderedElements;
     QImage out;
     if (request.look) {
         const StateLook& look = request.look->forState(request.state);
-        const int shown =
-            request.onParentBackground ? 100 - std::clamp(look.transparency, 0, 100) : 100;
+        const int shown = shownShare(request);
         if (shown > 0) {
             out = renderFillInto(look, request.size, QImage::Format_ARGB32_Premultiplied);
             if (shown < 100)
@@ -178,7 +197,7 @@ QImage renderElement(const ElementRequest& request)
 
 QPixmap elementPicture(const ElementRequest& request)
 {
-    if (request.size.isEmpty())
+    if (request.size.isEmpty() || showsNothing(request))
         return {};
     const bool cacheable =
         (!request.look || request.look->id) && (!request.frame || request.frame->id);
@@ -214,8 +233,16 @@ void paintElementBlend(QPainter& painter, QPoint at, const ElementRequest& from,
         paintElement(painter, at, to);
         return;
     }
-    const QImage mixed =
-        blendPictures(elementPicture(from).toImage(), elementPicture(to).toImage(), amount);
+    // An element that shows nothing in one of the states is a transparent picture there.
+    auto picture = [](const ElementRequest& request) {
+        QImage image = elementPicture(request).toImage();
+        if (image.isNull() && !request.size.isEmpty()) {
+            image = QImage(request.size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+        }
+        return image;
+    };
+    const QImage mixed = blendPictures(picture(from), picture(to), amount);
     if (!mixed.isNull())
         painter.drawImage(at, mixed);
 }

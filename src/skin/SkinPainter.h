@@ -48,7 +48,8 @@ QImage renderFill(const StateLook& look, QSize size);
 QImage renderElement(const ElementRequest& request);
 
 /// The element's picture, cached by look, frame, state and size when both come from a prepared
-/// skin, so an unchanged element is rendered once and then only copied.
+/// skin, so an unchanged element is rendered once and then only copied. Null for an element
+/// that shows nothing (see-through, without a frame): there is nothing to draw.
 QPixmap elementPicture(const ElementRequest& request);
 
 /// Draws the element with its top-left corner at `at`.
