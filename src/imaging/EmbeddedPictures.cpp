@@ -123,12 +123,19 @@ QVector<QImage> hiDpiButtonGlyphs()
 
 QIcon programIcon()
 {
+    // The sizes title and task bars take: the large one is for the desktop's launchers, which
+    // read the installed icons, and every size given here goes to the window system.
     QIcon icon;
-    for (const char16_t* size : {u"16", u"32", u"48", u"256", u"16_2X", u"32_2X", u"48_2X"}) {
+    auto add = [&icon](QStringView size) {
         const QImage image = embeddedPicture(u"MAINICON", size);
         if (!image.isNull())
             icon.addPixmap(QPixmap::fromImage(image));
-    }
+    };
+    for (const char16_t* size : {u"16", u"32", u"48"})
+        add(size);
+    if (hasHiDpiScreen())
+        for (const char16_t* size : {u"16_2X", u"32_2X", u"48_2X"})
+            add(size);
     return icon;
 }
 

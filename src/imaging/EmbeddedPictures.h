@@ -43,8 +43,8 @@ QImage hiDpiPicture(QStringView type, QStringView name);
 /// the same terms as hiDpiPicture(); none when not needed or missing.
 QVector<QImage> hiDpiButtonGlyphs();
 
-/// The program icon in every size it is carried in, the sizes drawn at twice the resolution
-/// included.
+/// The program icon in the sizes the window system shows it at (16, 32 and 48 pixels), and
+/// those drawn at twice the resolution where a screen has a device pixel ratio above 1.
 QIcon programIcon();
 
 } // namespace sonaveld::imaging

@@ -121,10 +121,11 @@ void GuitarOnPanelTest::glyphsAndIcon()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTRY_VERIFY(!QApplication::windowIcon().isNull());
-    // Its sizes, and those of HiDPI screens (twice 16, 32 and 48).
+    // The sizes title and task bars show it at (the large one is only installed, for launchers;
+    // twice these sizes only on HiDPI screens).
     QList<QSize> sizes = QApplication::windowIcon().availableSizes();
     std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
-    QCOMPARE(sizes, QList<QSize>({{16, 16}, {32, 32}, {48, 48}, {64, 64}, {96, 96}, {256, 256}}));
+    QCOMPARE(sizes, QList<QSize>({{16, 16}, {32, 32}, {48, 48}}));
 }
 
 QTEST_MAIN(GuitarOnPanelTest)
