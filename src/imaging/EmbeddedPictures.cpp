@@ -33,11 +33,8 @@ QImage prepared(QStringView name)
         return {};
     QImage image(int(width), int(height), QImage::Format_RGB32);
     const char* pixels = bytes.data() + 8;
-    for (int y = 0; y < image.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x, pixels += 4)
-            row[x] = qFromLittleEndian<quint32>(pixels);
-    }
+    for (int y = 0; y < image.height(); ++y, pixels += width * 4)
+        qFromLittleEndian<quint32>(pixels, width, image.scanLine(y));
     return image;
 }
 

@@ -67,6 +67,17 @@ QImage renderFillInto(const StateLook& look, QSize size, QImage::Format format)
     };
     const QImage& tile = look.pattern;
     const int width = size.width();
+    if (tiled && image == 100) {
+        // The pattern alone (a window frame's): its rows copied, repeated from the left edge.
+        for (int y = 0; y < size.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+            const auto* tileRow =
+                reinterpret_cast<const QRgb*>(tile.constScanLine(y % tile.height()));
+            for (int x = 0; x < width; x += tile.width())
+                std::copy_n(tileRow, std::min(tile.width(), width - x), row + x);
+        }
+        return out;
+    }
     std::vector<Base> columns;
     if (across)
         for (int x = 0; x < width; ++x)
