@@ -5,8 +5,8 @@
 
 #include "Accessibility.h"
 #include "DesktopLinkOpener.h"
-#include "FontConfigWarmUp.h"
 #include "FontStandIns.h"
+#include "FontWarmUp.h"
 #include "PulseConnection.h"
 #include "PulseDeviceVolume.h"
 #include "PulseSoundService.h"
@@ -17,13 +17,15 @@
 
 int main(int argc, char** argv)
 {
-    // Font configuration loads while the application object connects to the window system.
-    sonaveld::FontConfigWarmUp fonts;
+    // The fonts of the first frame are prepared beside the rest of start-up.
+    sonaveld::FontWarmUp fonts;
     QApplication app(argc, argv);
-    fonts.finish();
+    sonaveld::installFontStandIns();
+    QFont bold = sonaveld::windowFont();
+    bold.setBold(true); // the title bars' captions
+    fonts.warm({sonaveld::windowFont(), bold});
     // The desktop entry and icons go by this id; the task bar's text stays the executable's name.
     QGuiApplication::setDesktopFileName(QStringLiteral(SONAVELD_APP_ID));
-    sonaveld::installFontStandIns();
     sonaveld::installAccessibility();
 
     sonaveld::PulseConnection pulse; // shared by the sound and the volume; outlives both
@@ -36,6 +38,7 @@ int main(int argc, char** argv)
     TForm2 form2(form1.sSkinManager1, links, &form1);
     Form2 = &form2;
 
+    fonts.finish();
     form1.show();
     const int result = app.exec();
     Form2 = nullptr;

@@ -67,8 +67,7 @@ void TForm1::createComponents()
     // system just after that frame.
     connect(this, &Form::firstFrameDrawn, this,
             [] { QApplication::setWindowIcon(imaging::programIcon()); });
-    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
-    setClientSize(445, 268);
+    setFont(windowFont());
     move(270, 175);
     setCentreOnDesktopWhenShown(true);
     QPalette pal = palette();
@@ -177,6 +176,10 @@ void TForm1::createComponents()
     setTabOrder(sTrackBar2, sCheckBox1);
     setFocusProxy(sButton7);
     sButton7->setFocus();
+
+    // Last: laying out the frame around the client area measures the title's font, which is
+    // being prepared beside the work above.
+    setClientSize(445, 268);
 }
 
 void TForm1::FormCreate()

@@ -29,7 +29,7 @@ void TForm2::createComponents(SkinManager* skinManager)
 {
     setObjectName(QStringLiteral("Form2"));
     setCaption(QStringLiteral("About"));
-    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(windowFont());
     setClientSize(288, 192);
     move(316, 198);
     QPalette pal = palette();
