@@ -172,7 +172,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "the tuner did not start\n");
             return 1;
         }
-        const QString window = tuner.waitForWindow();
+        const desktop::ClientWindow window = tuner.waitForWindow();
         if (window.isEmpty()) {
             std::fprintf(stderr, "the tuner's window did not come up\n");
             return 1;

@@ -87,7 +87,7 @@ int main(int argc, char** argv)
     const std::set<qint16> values(tone.begin(), tone.end());
 
     TunerProcess tuner(QStringLiteral(SONAVELD_EXECUTABLE));
-    QString window;
+    desktop::ClientWindow window;
     if (!tuner.start() || (window = tuner.waitForWindow()).isEmpty()) {
         std::fprintf(stderr, "the tuner's window did not come up\n");
         return 1;

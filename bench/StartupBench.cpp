@@ -10,7 +10,9 @@
 // root window for new top-level windows and asks for damage reports on each, so it needs no
 // help from the programs measured (Qt windows have no background the server would paint).
 //
-// Usage: bench_startup [runs of each] [tuner] [minimal window]
+// Usage: bench_startup [runs of each] [tuner] [minimal window] [another tuner]
+// With another tuner (an earlier build, say), both tuners run in the same rounds, so the two
+// builds are compared side by side.
 
 #include "BenchStats.h"
 
@@ -26,6 +28,7 @@
 #include <cstdio>
 #include <iterator>
 #include <map>
+#include <vector>
 
 using Clock = std::chrono::steady_clock;
 
@@ -150,12 +153,14 @@ int main(int argc, char** argv)
         std::vector<double> painted;
         std::vector<double> mapped;
     };
-    Candidate candidates[] = {
+    std::vector<Candidate> candidates = {
         {"tuner", tuner, {}, {}, {}},
         {"minimal window", minimal, {}, {}, {}},
         {"minimal window + label", minimal, {QStringLiteral("--label")}, {}, {}},
     };
-    constexpr int count = int(std::size(candidates));
+    if (argc > 4)
+        candidates.push_back({"other tuner", QString::fromLocal8Bit(argv[4]), {}, {}, {}});
+    const int count = int(candidates.size());
 
     // One warm-up run each (page cache, fonts), then rounds in a rotating order.
     for (Candidate& c : candidates)
@@ -183,11 +188,17 @@ int main(int argc, char** argv)
                     sonaveld::bench::median(c.painted), sonaveld::bench::median(c.mapped),
                     sonaveld::bench::minimum(c.painted), sonaveld::bench::maximum(c.painted));
     }
-    const double tunerMedian = sonaveld::bench::median(candidates[0].painted);
-    for (int k = 1; k < count; ++k) {
-        const double other = sonaveld::bench::median(candidates[k].painted);
-        std::printf("  ratio tuner / %s (medians) %.2f\n", candidates[k].name,
-                    other > 0 ? tunerMedian / other : 0);
+    for (const Candidate& tunerRun : candidates) {
+        if (QByteArray(tunerRun.name).startsWith("minimal"))
+            continue;
+        const double tunerMedian = sonaveld::bench::median(tunerRun.painted);
+        for (const Candidate& base : candidates) {
+            if (!QByteArray(base.name).startsWith("minimal"))
+                continue;
+            const double other = sonaveld::bench::median(base.painted);
+            std::printf("  ratio %s / %s (medians) %.2f\n", tunerRun.name, base.name,
+                        other > 0 ? tunerMedian / other : 0);
+        }
     }
     if (failed)
         std::printf("  runs without a painted window: %d\n", failed);

@@ -57,7 +57,7 @@ struct Target
     PulseOutputSink output;
     std::unique_ptr<PulseSoundService> sound;
     std::unique_ptr<TunerProcess> tuner;
-    QString window;
+    desktop::ClientWindow window;
     std::unique_ptr<MonitorRecorder> recorder;
     std::function<void(int which)> prepare; // untimed, before each request
     std::function<void(int which)> trigger; // timed from its start
@@ -142,7 +142,7 @@ int main(int argc, char** argv)
             // A tool button acts on the release: press untimed, time the release. The tuners of
             // the servers share the X server and its middle: this one comes on top first.
             t->prepare = [raw](int which) {
-                runTool(QStringLiteral("xdotool"), {QStringLiteral("windowraise"), raw->window});
+                runTool(QStringLiteral("xdotool"), {QStringLiteral("windowraise"), raw->window.id});
                 desktop::movePointer(raw->window,
                                      which < 0 ? TunerProcess::muteButton()
                                                : TunerProcess::stringButton(which == 0 ? 3 : 5));

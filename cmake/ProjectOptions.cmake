@@ -6,7 +6,8 @@ target_compile_definitions(sonaveld_options INTERFACE
     QT_NO_CAST_TO_ASCII
     QT_RESTRICTED_CAST_FROM_ASCII
     QT_NO_URL_CAST_FROM_STRING
-    QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
+    QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+    SONAVELD_APP_ID="${SONAVELD_APP_ID}")
 
 # How long one test may take, in seconds (the sanitizer presets give more: their builds are slower).
 set(SONAVELD_TEST_TIMEOUT 120 CACHE STRING "Time limit of one test, in seconds")

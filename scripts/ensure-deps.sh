@@ -5,11 +5,14 @@
 set -euo pipefail
 
 build_pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-            libpulse-dev zlib1g-dev fonts-liberation fonts-dejavu-core xdg-utils)
+            libpulse-dev libxcb1-dev zlib1g-dev libfontconfig-dev fonts-liberation fonts-dejavu-core xdg-utils)
 # The test sound servers: PipeWire with WirePlumber (its pulse server is the pipewire binary
 # with a module of libpipewire-0.3-modules), and the PulseAudio daemon (see below); a session bus.
 test_pkgs=(pipewire pipewire-bin wireplumber pulseaudio-utils dbus-daemon xvfb xdotool x11-utils
-           imagemagick clang-format libxdamage-dev)
+           imagemagick clang-format libxdamage-dev openbox)
+# The desktop's validators, the accessibility bus (at-spi2-core on a private dbus session bus),
+# and what building and checking the Debian package takes (dpkg-shlibdeps, file, lintian).
+desktop_test_pkgs=(desktop-file-utils appstream dbus at-spi2-core dpkg-dev file lintian)
 # Only fuzzing needs clang and its sanitizer runtime.
 fuzz_pkgs=(clang libclang-rt-14-dev)
 
@@ -28,7 +31,7 @@ wanted=("${build_pkgs[@]}")
 case "${1:-build}" in
     build) ;;
     test)
-        wanted+=("${test_pkgs[@]}")
+        wanted+=("${test_pkgs[@]}" "${desktop_test_pkgs[@]}")
         if pipewire_pulse_desktop; then
             echo "PipeWire's pulse server is this desktop's: not installing the PulseAudio daemon"
         else

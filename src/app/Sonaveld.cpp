@@ -3,8 +3,10 @@
 
 // Guitar Sonaveld: the program's entry. Creates the two windows and runs the event loop.
 
+#include "Accessibility.h"
 #include "DesktopLinkOpener.h"
 #include "FontStandIns.h"
+#include "FontWarmUp.h"
 #include "PulseConnection.h"
 #include "PulseDeviceVolume.h"
 #include "PulseOutputSink.h"
@@ -58,11 +60,19 @@ void passOnHeldMessages(QtMessageHandler handler)
 
 int main(int argc, char** argv)
 {
+    // The fonts of the first frame are prepared beside the rest of start-up.
+    sonaveld::FontWarmUp fonts;
     const QtMessageHandler defaultHandler = qInstallMessageHandler(whileOpeningDisplay);
     QApplication app(argc, argv);
     qInstallMessageHandler(defaultHandler);
     passOnHeldMessages(defaultHandler);
     sonaveld::installFontStandIns();
+    QFont bold = sonaveld::windowFont();
+    bold.setBold(true); // the title bars' captions
+    fonts.warm({sonaveld::windowFont(), bold});
+    // The desktop entry and icons go by this id; the task bar's text stays the executable's name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(SONAVELD_APP_ID));
+    sonaveld::installAccessibility();
 
     // Shared by the sound and the volume, and outliving both: one connection, and the one sink
     // where the tones sound and the volume acts.
@@ -77,6 +87,7 @@ int main(int argc, char** argv)
     TForm2 form2(form1.sSkinManager1, links, &form1);
     Form2 = &form2;
 
+    fonts.finish();
     form1.show();
     const int result = app.exec();
     Form2 = nullptr;

@@ -25,12 +25,18 @@
 #include <QApplication>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QShortcut>
 
 using namespace sonaveld;
 
 TForm1* Form1 = nullptr;
 
 namespace {
+
+// What assistive tools call the string buttons: the string, its note and pitch.
+constexpr const char16_t* kStringNames[] = {
+    u"String 1, high E, 329.63 Hz", u"String 2, B, 246.94 Hz", u"String 3, G, 196.00 Hz",
+    u"String 4, D, 146.83 Hz",      u"String 5, A, 110.00 Hz", u"String 6, low E, 82.41 Hz"};
 
 ToolButton* stringButton(ThemedToolBar* bar, const QString& caption, int number)
 {
@@ -41,6 +47,7 @@ ToolButton* stringButton(ThemedToolBar* bar, const QString& caption, int number)
     button->setTag(number);
     button->setImageIndex(number - 1);
     button->setCaption(caption);
+    button->setAccessibleName(QString::fromUtf16(kStringNames[number - 1]));
     return button;
 }
 
@@ -55,16 +62,15 @@ TForm1::TForm1(TunerServices services) : m_services(services)
 void TForm1::createComponents()
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Guitar Sonaveld 1.0"));
+    setCaption(QStringLiteral("Guitar Sonaveld 1.0"));
     // The program's icon, for this window, the About window and the task bar. The first frame
     // does not show it (the title bar has no icon), so it is decoded and handed to the window
     // system just after that frame.
     connect(this, &Form::firstFrameDrawn, this,
             [] { QApplication::setWindowIcon(imaging::programIcon()); });
-    setClientSize(445, 268);
+    setFont(windowFont());
     move(270, 175);
     setCentreOnDesktopWhenShown(true);
-    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, fromColorRef(5735325));
     setPalette(pal);
@@ -78,10 +84,12 @@ void TForm1::createComponents()
     sSkinProvider1->setBorderIcons(SkinProvider::SystemMenu | SkinProvider::Minimize);
 
     ImageList1 = new ImageList(this, QSize(40, 40));
+    const QVector<QImage> hiDpiGlyphs = imaging::hiDpiButtonGlyphs();
     for (const QImage& glyph : imaging::buttonGlyphs())
-        ImageList1->add(QPixmap::fromImage(glyph));
+        ImageList1->add(QPixmap::fromImage(glyph),
+                        QPixmap::fromImage(hiDpiGlyphs.value(ImageList1->count())));
 
-    sPanel1 = new ThemedPanel(this, sSkinManager1, QStringLiteral("PANEL"));
+    sPanel1 = new ThemedPanel(client(), sSkinManager1, QStringLiteral("PANEL"));
     sPanel1->setGeometry(0, 0, 445, 268);
 
     sButton7 = new ThemedButton(sPanel1, sSkinManager1, QStringLiteral("BUTTON_BIG"));
@@ -105,8 +113,10 @@ void TForm1::createComponents()
     };
     sTrackBar1 = makeTrackBar(23);
     sTrackBar1->setObjectName(QStringLiteral("sTrackBar1"));
+    sTrackBar1->setAccessibleName(QStringLiteral("Left volume"));
     sTrackBar2 = makeTrackBar(63);
     sTrackBar2->setObjectName(QStringLiteral("sTrackBar2"));
+    sTrackBar2->setAccessibleName(QStringLiteral("Right volume"));
 
     sCheckBox1 = new ThemedCheckBox(sGroupBox1, sSkinManager1, QStringLiteral("CHECKBOX"));
     sCheckBox1->setGeometry(17, 168, 86, 20);
@@ -138,15 +148,28 @@ void TForm1::createComponents()
     ToolButton7->setTag(0);
     ToolButton7->setImageIndex(6);
     ToolButton7->setCaption(QStringLiteral("                 Mute                "));
+    ToolButton7->setAccessibleName(QStringLiteral("Mute"));
     ToolButton7->setDown(true);
     connect(ToolButton7, &ToolButton::clicked, this, [this] { ToolButton7Click(); });
+
+    // Keys 1 to 6 and M click the string buttons and Mute, as the pointer does. Held down, a
+    // key clicks once: a repeated click would restart the tone over and over.
+    auto clickOnKey = [this](Qt::Key key, ToolButton* button) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setAutoRepeat(false);
+        connect(shortcut, &QShortcut::activated, button, &ToolButton::click);
+    };
+    for (int i = 0; i < 6; ++i)
+        clickOnKey(Qt::Key(Qt::Key_1 + i), sToolBar1->button(i));
+    clickOnKey(Qt::Key_M, ToolButton7);
 
     sPanel2 = new ThemedPanel(sPanel1, sSkinManager1, QStringLiteral("PANEL_LOW"));
     sPanel2->setGeometry(8, 8, 145, 253);
 
     Image1 = new PictureBox(sPanel2);
     Image1->setGeometry(4, 1, 137, 251);
-    Image1->setPicture(imaging::embeddedPicture(u"GUITAR_MAIN"));
+    Image1->setPicture(imaging::embeddedPicture(u"PNG", u"GUITAR_MAIN"),
+                       imaging::hiDpiPicture(u"PNG", u"GUITAR_MAIN"));
 
     // Tab walks About, the two bars and the check box; panels and tool bars take no focus.
     setTabOrder(sButton7, sTrackBar1);
@@ -154,6 +177,10 @@ void TForm1::createComponents()
     setTabOrder(sTrackBar2, sCheckBox1);
     setFocusProxy(sButton7);
     sButton7->setFocus();
+
+    // Last: laying out the frame around the client area measures the title's font, which is
+    // being prepared beside the work above.
+    setClientSize(445, 268);
 }
 
 void TForm1::FormCreate()
@@ -212,12 +239,9 @@ void TForm1::sButton7Click()
 {
     if (!Form2)
         return;
+    // Both windows draw their own frames, so their outer sizes are known before showing.
     const QRect main = outerGeometry();
-    QRect about = Form2->outerGeometry();
-    // Before its first showing the window system has not told the About window's frame yet;
-    // it gets the same decorations as this window.
-    if (about.size() == Form2->size())
-        about.setSize(Form2->size() + (main.size() - size()));
+    const QRect about = Form2->outerGeometry();
     Form2->move(main.left() + (main.width() - about.width()) / 2,
                 main.top() + (main.height() - about.height()) / 2);
     Form2->showModal();

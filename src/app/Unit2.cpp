@@ -28,22 +28,21 @@ TForm2::TForm2(SkinManager* skinManager, LinkOpener& links, QWidget* parent)
 void TForm2::createComponents(SkinManager* skinManager)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("About"));
-    // A title bar with no buttons at all: the window closes only through OK.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setCaption(QStringLiteral("About"));
+    setFont(windowFont());
     setClientSize(288, 192);
     move(316, 198);
-    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, fromColorRef(5735325));
     setPalette(pal);
     setAutoFillBackground(true);
 
     sSkinProvider1 = new SkinProvider(this, skinManager);
+    // Without the system menu: a title bar with no buttons at all; the window closes only
+    // through OK.
     sSkinProvider1->setBorderIcons(SkinProvider::Minimize | SkinProvider::Maximize);
 
-    sPanel1 = new ThemedPanel(this, skinManager, QStringLiteral("PANEL"));
+    sPanel1 = new ThemedPanel(client(), skinManager, QStringLiteral("PANEL"));
     sPanel1->setObjectName(QStringLiteral("sPanel1"));
     sPanel1->setGeometry(0, 0, 288, 192);
 
@@ -58,13 +57,13 @@ void TForm2::createComponents(SkinManager* skinManager)
     sPanel2->setGeometry(8, 7, 273, 145);
 
     // Both take the theme's light text colour, not a font colour of their own.
-    sLabelFX1 = new EffectLabel(sPanel2);
+    sLabelFX1 = new EffectLabel(sPanel2, skinManager, QStringLiteral("GLOBALINFO"));
     sLabelFX1->setObjectName(QStringLiteral("sLabelFX1"));
     sLabelFX1->move(48, 16);
     sLabelFX1->setFont(pixelFont(QStringLiteral("Arial"), 21));
     sLabelFX1->setText(QStringLiteral("Guitar Sonaveld"));
 
-    sLabelFX2 = new EffectLabel(sPanel2);
+    sLabelFX2 = new EffectLabel(sPanel2, skinManager, QStringLiteral("GLOBALINFO"));
     sLabelFX2->setObjectName(QStringLiteral("sLabelFX2"));
     sLabelFX2->move(160, 40);
     sLabelFX2->setFont(pixelFont(QStringLiteral("Arial"), 11));
@@ -73,7 +72,8 @@ void TForm2::createComponents(SkinManager* skinManager)
     Image1 = new PictureBox(sPanel2);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(8, 3, 79, 141);
-    Image1->setPicture(imaging::embeddedPicture(u"GUITAR_ABOUT"));
+    Image1->setPicture(imaging::embeddedPicture(u"PNG", u"GUITAR_ABOUT"),
+                       imaging::hiDpiPicture(u"PNG", u"GUITAR_ABOUT"));
 
     // The two captions keep the window's font and text colour.
     Label5 = new TextLabel(sPanel2);

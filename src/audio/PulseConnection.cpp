@@ -3,6 +3,8 @@
 
 #include "PulseConnection.h"
 
+#include "PulseProperties.h"
+
 #include <QObject>
 
 #include <pulse/context.h>
@@ -95,7 +97,8 @@ void PulseConnection::connect()
         pa_context_disconnect(m_context);
         pa_context_unref(m_context);
     }
-    m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), m_name);
+    m_context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_loop), m_name,
+                                             clientProperties().get());
     if (!m_context) {
         runPending(nullptr);
         return;

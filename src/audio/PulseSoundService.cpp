@@ -5,6 +5,7 @@
 
 #include "PulseConnection.h"
 #include "PulseOutputSink.h"
+#include "PulseProperties.h"
 #include "RiffWave.h"
 
 #include <QtEndian>
@@ -97,7 +98,8 @@ struct PulseSoundService::Player
                                   uint8_t(newTone.channels())};
         if (!pa_sample_spec_valid(&spec))
             return;
-        stream = pa_stream_new(context, "Reference tone", &spec, nullptr);
+        stream = pa_stream_new_with_proplist(context, "Reference tone", &spec, nullptr,
+                                             toneProperties().get());
         if (!stream)
             return;
         tone = newTone;

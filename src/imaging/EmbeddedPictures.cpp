@@ -7,33 +7,73 @@
 #include "PngReader.h"
 #include "ResourceCatalog.h"
 
+#include <QGuiApplication>
+#include <QtEndian>
+
 namespace sonaveld::imaging {
 
 namespace {
 
-QImage decodedResource(QStringView type, QStringView name)
+bool isPngType(QStringView type)
 {
-    const QByteArrayView bytes = ResourceCatalog::find(type, name);
-    if (bytes.isEmpty())
+    return type == u"PNG" || type == u"MAINICON";
+}
+
+/// The pixels of picture `name` as decoded at build time (width, height, then 0xffRRGGBB words,
+/// all little-endian), or a null image when there are none or they do not add up.
+QImage prepared(QStringView name)
+{
+    const QByteArrayView bytes = ResourceCatalog::find(u"RGB32", name);
+    if (bytes.size() < 8)
         return {};
-    return decodePng(bytes).image;
+    const auto width = qFromLittleEndian<quint32>(bytes.data());
+    const auto height = qFromLittleEndian<quint32>(bytes.data() + 4);
+    if (width == 0 || height == 0 || width > 4096 || height > 4096 ||
+        qsizetype(width) * height * 4 != bytes.size() - 8)
+        return {};
+    QImage image(int(width), int(height), QImage::Format_RGB32);
+    const char* pixels = bytes.data() + 8;
+    for (int y = 0; y < image.height(); ++y, pixels += width * 4)
+        qFromLittleEndian<quint32>(pixels, width, image.scanLine(y));
+    return image;
 }
 
 } // namespace
 
-QImage embeddedPicture(QStringView name)
+QImage embeddedPicture(QStringView type, QStringView name)
 {
-    const QImage picture = decodedResource(u"PNG", name);
-    return picture.isNull() ? QImage() : forDrawing(picture);
+    const QByteArrayView bytes = ResourceCatalog::find(type, name);
+    if (bytes.isEmpty())
+        return {};
+    if (isPngType(type)) {
+        const QImage picture = decodePng(bytes).image;
+        return picture.isNull() ? QImage() : forDrawing(picture);
+    }
+    if (type != u"BITMAP" && type != u"JPEG")
+        return {};
+    // Decoded at build time where it could be; the file is the fallback.
+    if (QImage pixels = prepared(name); !pixels.isNull())
+        return pixels;
+    return QImage::fromData(bytes, type == u"BITMAP" ? "BMP" : "JPG");
 }
 
-QVector<QImage> buttonGlyphs()
+QImage embeddedPicture(QStringView typeAndName)
+{
+    const qsizetype slash = typeAndName.indexOf(u'/');
+    if (slash <= 0)
+        return {};
+    return embeddedPicture(typeAndName.left(slash), typeAndName.mid(slash + 1));
+}
+
+namespace {
+
+// The glyphs cut from a strip drawn at `scale` times their size, each with one-bit transparency.
+QVector<QImage> cutGlyphs(const QImage& strip, int scale)
 {
     QVector<QImage> glyphs;
-    const QImage strip = decodedResource(u"PNG", u"GLYPHS");
+    const int side = kGlyphSide * scale;
     for (int i = 0; i < kGlyphCount; ++i) {
-        const QRect cell((i % kGlyphsAcross) * kGlyphSide, (i / kGlyphsAcross) * kGlyphSide,
-                         kGlyphSide, kGlyphSide);
+        const QRect cell((i % kGlyphsAcross) * side, (i / kGlyphsAcross) * side, side, side);
         if (!strip.rect().contains(cell))
             break;
         // The glyphs are either there or not: alpha is cut to one bit.
@@ -43,19 +83,56 @@ QVector<QImage> buttonGlyphs()
             for (int x = 0; x < glyph.width(); ++x)
                 row[x] = qAlpha(row[x]) >= 128 ? (row[x] | 0xff000000u) : 0u;
         }
-        glyphs.push_back(forDrawing(glyph));
+        glyph = forDrawing(glyph);
+        glyph.setDevicePixelRatio(scale);
+        glyphs.push_back(glyph);
     }
     return glyphs;
 }
 
+} // namespace
+
+QVector<QImage> buttonGlyphs()
+{
+    return cutGlyphs(embeddedPicture(u"PNG", u"GLYPHS"), 1);
+}
+
+bool hasHiDpiScreen()
+{
+    return qGuiApp && qGuiApp->devicePixelRatio() > 1.0;
+}
+
+QImage hiDpiPicture(QStringView type, QStringView name)
+{
+    if (!hasHiDpiScreen())
+        return {};
+    QImage picture = embeddedPicture(type, name.toString() + QStringLiteral("_2X"));
+    picture.setDevicePixelRatio(2.0);
+    return picture;
+}
+
+QVector<QImage> hiDpiButtonGlyphs()
+{
+    if (!hasHiDpiScreen())
+        return {};
+    return cutGlyphs(embeddedPicture(u"PNG", u"GLYPHS_2X"), 2);
+}
+
 QIcon programIcon()
 {
+    // The sizes title and task bars take: the large one is for the desktop's launchers, which
+    // read the installed icons, and every size given here goes to the window system.
     QIcon icon;
-    for (const char16_t* size : {u"16", u"32", u"48", u"256"}) {
-        const QImage image = decodedResource(u"MAINICON", size);
+    auto add = [&icon](QStringView size) {
+        const QImage image = embeddedPicture(u"MAINICON", size);
         if (!image.isNull())
             icon.addPixmap(QPixmap::fromImage(image));
-    }
+    };
+    for (const char16_t* size : {u"16", u"32", u"48"})
+        add(size);
+    if (hasHiDpiScreen())
+        for (const char16_t* size : {u"16_2X", u"32_2X", u"48_2X"})
+            add(size);
     return icon;
 }
 

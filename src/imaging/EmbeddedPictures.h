@@ -15,15 +15,36 @@ constexpr int kGlyphSide = 40;
 constexpr int kGlyphCount = 7;
 constexpr int kGlyphsAcross = 4;
 
-/// The PNG picture compiled into the program as resource PNG/`name`, decoded by our reader and
-/// ready to be drawn blended (premultiplied). Null when it is missing or cannot be read.
-QImage embeddedPicture(QStringView name);
+/// The picture compiled into the program as resource `type`/`name`, decoded by its type: "PNG"
+/// and "MAINICON" by our PNG reader (ready to be drawn blended, premultiplied), "BITMAP" as BMP
+/// and "JPEG" as JPEG, these two from their pixels decoded at build time where the program
+/// carries them (so start-up decodes no BMP and loads no JPEG decoder). Null when it is missing,
+/// of another type, or cannot be read.
+QImage embeddedPicture(QStringView type, QStringView name);
+
+/// The same for a resource written "TYPE/NAME", as the theme data name their pictures.
+QImage embeddedPicture(QStringView typeAndName);
 
 /// The seven button glyphs (digits 1 to 6, then the word mute), cut from the glyph strip, each
 /// with one-bit transparency. Fewer (none) when the strip is missing or too small.
 QVector<QImage> buttonGlyphs();
 
-/// The program icon in every size it is carried in.
+/// True when a screen of this application shows more than one device pixel per logical pixel.
+/// Only then are the pictures drawn at twice the resolution worth decoding.
+bool hasHiDpiScreen();
+
+/// Picture `type`/`name` as drawn at twice the resolution (resource `name` + "_2X"), its device
+/// pixel ratio 2, so that it covers the same logical area as the picture itself. Null when no
+/// screen needs it (hasHiDpiScreen()), so that a normal screen decodes nothing more, or when it
+/// is missing or cannot be read.
+QImage hiDpiPicture(QStringView type, QStringView name);
+
+/// The seven button glyphs as drawn at twice the resolution (80 x 80, device pixel ratio 2), on
+/// the same terms as hiDpiPicture(); none when not needed or missing.
+QVector<QImage> hiDpiButtonGlyphs();
+
+/// The program icon in the sizes the window system shows it at (16, 32 and 48 pixels), and
+/// those drawn at twice the resolution where a screen has a device pixel ratio above 1.
 QIcon programIcon();
 
 } // namespace sonaveld::imaging

@@ -28,4 +28,9 @@ QFont pixelFont(const QString& family, int pixels)
     return font;
 }
 
+QFont windowFont()
+{
+    return pixelFont(QStringLiteral("MS Sans Serif"), 11);
+}
+
 } // namespace sonaveld

@@ -16,4 +16,7 @@ void installFontStandIns();
 /// The font `family` at a height of `pixels`, as the windows' stored fonts are given.
 QFont pixelFont(const QString& family, int pixels);
 
+/// The font both windows are laid out in: "MS Sans Serif", 11 pixels high.
+QFont windowFont();
+
 } // namespace sonaveld

@@ -3,27 +3,11 @@
 
 #include "SkinManager.h"
 
+#include "EmbeddedPictures.h"
 #include "ResourceCatalog.h"
 #include "ThemeReader.h"
 
 namespace sonaveld {
-
-namespace {
-
-/// A picture compiled into the program, named "TYPE/NAME" in the theme data.
-QImage embeddedPicture(const QString& resource, const char* format)
-{
-    const qsizetype slash = resource.indexOf(u'/');
-    if (slash <= 0)
-        return {};
-    const QByteArrayView bytes = ResourceCatalog::find(QStringView(resource).left(slash),
-                                                       QStringView(resource).mid(slash + 1));
-    if (bytes.isEmpty())
-        return {};
-    return QImage::fromData(bytes, format);
-}
-
-} // namespace
 
 SkinManager::SkinManager(QObject* owner) : QObject(owner)
 {
@@ -64,21 +48,26 @@ void SkinManager::applySkin()
     m_skin = m_theme.skinFor(m_skinName);
     m_masterBitmap = QImage();
     m_patternPictures.clear();
+    m_prepared = PreparedSkin();
+    ++m_generation;
     if (!m_skin)
         return;
     m_skinName = m_skin->name;
     m_skinInfo = m_skin->version;
     // Prepared once here, never at painting time.
     m_masterBitmap =
-        embeddedPicture(m_skin->masterBitmap, "BMP").convertToFormat(QImage::Format_RGB888);
-    for (const PatternRecord& pattern : m_skin->patterns)
-        if (!m_patternPictures.contains(pattern.image))
-            m_patternPictures.insert(pattern.image, embeddedPicture(pattern.image, "JPG"));
+        imaging::embeddedPicture(m_skin->masterBitmap).convertToFormat(QImage::Format_RGB32);
+    m_prepared = PreparedSkin(*m_skin, m_masterBitmap,
+                              [this](const PatternRecord& p) { return patternPicture(p); });
 }
 
 QImage SkinManager::patternPicture(const PatternRecord& pattern) const
 {
-    return m_patternPictures.value(pattern.image);
+    // Decoded when first asked for: the first frame needs the wood, nothing needs it sooner.
+    auto found = m_patternPictures.constFind(pattern.image);
+    if (found == m_patternPictures.constEnd())
+        found = m_patternPictures.insert(pattern.image, imaging::embeddedPicture(pattern.image));
+    return *found;
 }
 
 } // namespace sonaveld

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "PreparedSkin.h"
 #include "Theme.h"
 
 #include <QByteArrayView>
@@ -45,9 +46,15 @@ public:
     /// The applied skin, or nullptr while skinning is off.
     const StoredSkin* skin() const { return m_skin; }
 
+    /// The applied skin ready for painting; empty while skinning is off.
+    const PreparedSkin& prepared() const { return m_prepared; }
+    /// Counts the skins applied, so that what was looked up in an earlier one is looked up again.
+    int generation() const { return m_generation; }
+
     /// The applied skin's master bitmap as a 24-bit picture (null if it has none).
     const QImage& masterBitmap() const { return m_masterBitmap; }
-    /// The decoded picture of a pattern record of the applied skin (null if it cannot be had).
+    /// The decoded picture of a pattern record of the applied skin (null if it cannot be had);
+    /// each picture is decoded once, when first asked for.
     QImage patternPicture(const PatternRecord& pattern) const;
 
     /// Resource under which the compiled-in theme is stored.
@@ -64,7 +71,9 @@ private:
     QString m_themeError;
     const StoredSkin* m_skin = nullptr;
     QImage m_masterBitmap;
-    QHash<QString, QImage> m_patternPictures; ///< by resource, decoded once
+    mutable QHash<QString, QImage> m_patternPictures; ///< by resource, decoded once
+    PreparedSkin m_prepared;
+    int m_generation = 0;
 };
 
 } // namespace sonaveld

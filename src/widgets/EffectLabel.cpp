@@ -3,6 +3,7 @@
 
 #include "EffectLabel.h"
 
+#include "PreparedSkin.h"
 #include "ShadowMask.h"
 
 #include <QEvent>
@@ -11,12 +12,8 @@
 
 namespace sonaveld {
 
-QColor EffectLabel::defaultTextColor()
-{
-    return QColor(255, 232, 186);
-}
-
-EffectLabel::EffectLabel(QWidget* parent) : QWidget(parent), m_textColor(defaultTextColor())
+EffectLabel::EffectLabel(QWidget* parent, SkinManager* manager, const QString& section)
+    : TextFittedWidget(parent), Themed(manager, section)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -30,9 +27,17 @@ void EffectLabel::setText(const QString& text)
     textChanged();
 }
 
-void EffectLabel::setTextColor(const QColor& color)
+QColor EffectLabel::textColor() const
 {
-    m_textColor = color;
+    const PreparedSkin* prepared = skin();
+    if (prepared && prepared->effectLabelColor().isValid())
+        return prepared->effectLabelColor();
+    return m_fontColor;
+}
+
+void EffectLabel::setFontColor(const QColor& color)
+{
+    m_fontColor = color;
     update();
 }
 
@@ -51,7 +56,7 @@ void EffectLabel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange)
         textChanged();
-    QWidget::changeEvent(event);
+    TextFittedWidget::changeEvent(event);
 }
 
 void EffectLabel::textChanged()
@@ -60,7 +65,7 @@ void EffectLabel::textChanged()
     // and the About window, built at start, is not shown until asked for.
     m_shadow = {};
     m_shadowMade = false;
-    resize(sizeHint());
+    fitToText();
     update();
 }
 
@@ -102,7 +107,7 @@ void EffectLabel::paintEvent(QPaintEvent*)
     if (!m_shadow.isNull())
         painter.drawImage(kTextOffset, m_shadow);
     painter.setFont(font());
-    painter.setPen(m_textColor);
+    painter.setPen(textColor());
     painter.drawText(kTextOffset + QPoint(0, QFontMetrics(font()).ascent()), m_text);
 }
 

@@ -3,10 +3,12 @@
 
 #pragma once
 
+#include "SkinData.h"
+
+#include "TextFittedWidget.h"
 #include <QColor>
 #include <QImage>
 #include <QString>
-#include <QWidget>
 
 namespace sonaveld {
 
@@ -15,21 +17,23 @@ namespace sonaveld {
 /// The shadow is the text shape one pixel right and down, blurred (see blurredShadowMask); the
 /// text goes on top, three pixels in from the left and top edges. The label keeps itself
 /// 8 pixels wider and taller than its text, which leaves room for the shadow.
-class EffectLabel : public QWidget
+///
+/// Its text colour is the skin's effect-label colour (GLOBALINFO's light text colour) while a
+/// skin is applied, else its own font colour.
+class EffectLabel : public TextFittedWidget, public Themed
 {
     Q_OBJECT
 public:
-    /// The theme's light text colour, (255, 232, 186), which these labels take instead of
-    /// their own font colour.
-    static QColor defaultTextColor();
-
-    explicit EffectLabel(QWidget* parent);
+    explicit EffectLabel(QWidget* parent, SkinManager* manager = nullptr,
+                         const QString& section = QStringLiteral("GLOBALINFO"));
 
     QString text() const { return m_text; }
     void setText(const QString& text);
 
-    QColor textColor() const { return m_textColor; }
-    void setTextColor(const QColor& color);
+    /// The colour the text is drawn in.
+    QColor textColor() const;
+    /// The label's own font colour, used while no skin gives one.
+    void setFontColor(const QColor& color);
 
     /// Where the top-left corner of the text lies inside the label.
     static constexpr QPoint kTextOffset{3, 3};
@@ -48,7 +52,7 @@ private:
     QImage renderShadow() const;
 
     QString m_text;
-    QColor m_textColor;
+    QColor m_fontColor = Qt::black;
     QImage m_shadow; // black, its alpha the blurred mask; drawn at kTextOffset
     bool m_shadowMade = false;
 };

@@ -9,11 +9,13 @@ namespace sonaveld {
 
 ImageList::ImageList(QObject* owner, QSize imageSize) : QObject(owner), m_size(imageSize) {}
 
-bool ImageList::add(const QPixmap& image)
+bool ImageList::add(const QPixmap& image, const QPixmap& hiDpi)
 {
     if (image.size() != m_size)
         return false;
     m_images.push_back(image);
+    const bool fits = hiDpi.deviceIndependentSize() == QSizeF(m_size);
+    m_hiDpiImages.push_back(fits ? hiDpi : QPixmap());
     return true;
 }
 
@@ -21,7 +23,15 @@ void ImageList::draw(QPainter& painter, QPoint topLeft, int index) const
 {
     if (index < 0 || index >= m_images.size())
         return;
-    painter.drawPixmap(topLeft, m_images[index]);
+    const QPixmap& hiDpi = m_hiDpiImages[index];
+    if (hiDpi.isNull() || painter.device()->devicePixelRatioF() <= 1.0) {
+        painter.drawPixmap(topLeft, m_images[index]);
+        return;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(topLeft, hiDpi);
+    painter.restore();
 }
 
 } // namespace sonaveld

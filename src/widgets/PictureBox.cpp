@@ -13,9 +13,10 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void PictureBox::setPicture(const QImage& picture)
+void PictureBox::setPicture(const QImage& picture, const QImage& hiDpi)
 {
     m_picture = picture;
+    m_hiDpi = hiDpi;
     update();
 }
 
@@ -24,7 +25,9 @@ void PictureBox::paintEvent(QPaintEvent*)
     if (m_picture.isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), m_picture);
+    const bool sharper = !m_hiDpi.isNull() && painter.device()->devicePixelRatioF() > 1.0;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QPoint(0, 0), sharper ? m_hiDpi : m_picture);
 }
 
 } // namespace sonaveld

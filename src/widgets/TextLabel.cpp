@@ -10,7 +10,7 @@
 
 namespace sonaveld {
 
-TextLabel::TextLabel(QWidget* parent) : QWidget(parent)
+TextLabel::TextLabel(QWidget* parent) : TextFittedWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
 }
@@ -18,7 +18,7 @@ TextLabel::TextLabel(QWidget* parent) : QWidget(parent)
 void TextLabel::setText(const QString& text)
 {
     m_text = text;
-    resize(sizeHint());
+    fitToText();
     update();
 }
 
@@ -43,8 +43,8 @@ QSize TextLabel::sizeHint() const
 void TextLabel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange)
-        resize(sizeHint());
-    QWidget::changeEvent(event);
+        fitToText();
+    TextFittedWidget::changeEvent(event);
 }
 
 void TextLabel::paintEvent(QPaintEvent*)

@@ -3,9 +3,10 @@
 
 #pragma once
 
+#include "TextFittedWidget.h"
 #include <QColor>
+#include <QMetaMethod>
 #include <QString>
-#include <QWidget>
 
 namespace sonaveld {
 
@@ -14,7 +15,7 @@ namespace sonaveld {
 /// The text is drawn in the label's font and in its palette's window-text colour, so a label
 /// that sets neither shows the window's font and text colour. It reports the pointer entering
 /// and leaving its rectangle and clicks (press and release of the left button inside it).
-class TextLabel : public QWidget
+class TextLabel : public TextFittedWidget
 {
     Q_OBJECT
 public:
@@ -27,6 +28,13 @@ public:
     void setFontColor(const QColor& color);
 
     QSize sizeHint() const override;
+
+    /// True when something acts on its clicks: the caption is then a link.
+    bool isLink() const { return isSignalConnected(QMetaMethod::fromSignal(&TextLabel::clicked)); }
+
+public slots:
+    /// A click by other means than the pointer (an assistive tool): runs `clicked`.
+    void click() { emit clicked(this); }
 
 signals:
     void clicked(sonaveld::TextLabel* sender);

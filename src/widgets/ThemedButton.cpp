@@ -3,6 +3,11 @@
 
 #include "ThemedButton.h"
 
+#include "ElementState.h"
+#include "SkinPainter.h"
+
+#include <QPainter>
+
 namespace sonaveld {
 
 ThemedButton::ThemedButton(QWidget* parent, SkinManager* manager, const QString& section)
@@ -11,6 +16,64 @@ ThemedButton::ThemedButton(QWidget* parent, SkinManager* manager, const QString&
     setFocusPolicy(Qt::StrongFocus);
     // Enter and Space both press the focused button, as on the desktop it was designed for.
     setAutoDefault(true);
+    connect(&m_fade, &StateFade::changed, this, qOverload<>(&QWidget::update));
+    connect(this, &QAbstractButton::pressed, this, &ThemedButton::followState);
+    connect(this, &QAbstractButton::released, this, &ThemedButton::followState);
+}
+
+void ThemedButton::followState()
+{
+    const int state =
+        sonaveld::skinState({.hovered = underMouse(), .focused = hasFocus(), .pressed = isDown()});
+    if (const SectionLook* section = look())
+        m_fade.follow(state, section->fade, false);
+    else
+        m_fade.jumpTo(state);
+}
+
+void ThemedButton::enterEvent(QEnterEvent* event)
+{
+    QPushButton::enterEvent(event);
+    followState();
+}
+
+void ThemedButton::leaveEvent(QEvent* event)
+{
+    QPushButton::leaveEvent(event);
+    followState();
+}
+
+void ThemedButton::focusInEvent(QFocusEvent* event)
+{
+    QPushButton::focusInEvent(event);
+    followState();
+}
+
+void ThemedButton::focusOutEvent(QFocusEvent* event)
+{
+    QPushButton::focusOutEvent(event);
+    followState();
+}
+
+void ThemedButton::paintEvent(QPaintEvent* event)
+{
+    const SectionLook* section = look();
+    if (!section) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    const ElementRequest shown{section, frame(), m_fade.state(), size(), true};
+    if (m_fade.isRunning()) {
+        ElementRequest from = shown;
+        from.state = m_fade.fromState();
+        paintElementBlend(painter, {}, from, shown, m_fade.amount());
+    } else {
+        paintElement(painter, {}, shown);
+    }
+    painter.setFont(font());
+    paintSkinText(painter, rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text(),
+                  section->forState(m_fade.state()).font);
 }
 
 } // namespace sonaveld

@@ -3,15 +3,27 @@
 
 #include "ThemedPanel.h"
 
+#include "SkinPainter.h"
+
+#include <QPainter>
+
 namespace sonaveld {
 
 ThemedPanel::ThemedPanel(QWidget* parent, SkinManager* manager, const QString& section)
     : QFrame(parent), Themed(manager, section)
 {
-    setFrameStyle(section.compare(u"PANEL_LOW", Qt::CaseInsensitive) == 0
-                      ? QFrame::StyledPanel | QFrame::Sunken
-                      : QFrame::StyledPanel | QFrame::Raised);
+    setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     setFocusPolicy(Qt::NoFocus);
+}
+
+void ThemedPanel::paintEvent(QPaintEvent* event)
+{
+    if (!look()) {
+        QFrame::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    paintElement(painter, {}, {.look = look(), .frame = frame(), .size = size()});
 }
 
 } // namespace sonaveld

@@ -3,7 +3,10 @@
 
 #include "ThemedToolBar.h"
 
+#include "SkinPainter.h"
 #include "ToolButton.h"
+
+#include <QPainter>
 
 namespace sonaveld {
 
@@ -40,6 +43,15 @@ void ThemedToolBar::addButton(ToolButton* button)
 void ThemedToolBar::resizeEvent(QResizeEvent*)
 {
     layoutButtons();
+}
+
+void ThemedToolBar::paintEvent(QPaintEvent*)
+{
+    // Nothing at all without a skin: the bar is see-through.
+    if (!look())
+        return;
+    QPainter painter(this);
+    paintElement(painter, {}, {.look = look(), .frame = frame(), .size = size()});
 }
 
 void ThemedToolBar::layoutButtons()

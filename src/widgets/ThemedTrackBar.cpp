@@ -3,6 +3,10 @@
 
 #include "ThemedTrackBar.h"
 
+#include "ElementState.h"
+#include "SkinPainter.h"
+#include "SkinPicture.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -131,6 +135,44 @@ ThemedTrackBar::ThemedTrackBar(QWidget* parent, SkinManager* manager, const QStr
     // Every user action of QAbstractSlider (key, page, drag step, wheel) passes here once.
     connect(this, &QAbstractSlider::actionTriggered, this, &ThemedTrackBar::onActionTriggered);
     connect(this, &QAbstractSlider::sliderReleased, this, [this] { emit changed(this); });
+    connect(this, &QAbstractSlider::sliderPressed, this, &ThemedTrackBar::followState);
+    connect(this, &QAbstractSlider::sliderReleased, this, &ThemedTrackBar::followState);
+    connect(&m_fade, &StateFade::changed, this, qOverload<>(&QWidget::update));
+}
+
+void ThemedTrackBar::followState()
+{
+    const int state = sonaveld::skinState({.hovered = underMouse(),
+                                           .focused = hasFocus(),
+                                           .pressed = isSliderDown() || m_channelPressed});
+    if (const SectionLook* section = look())
+        m_fade.follow(state, section->fade, true);
+    else
+        m_fade.jumpTo(state);
+}
+
+void ThemedTrackBar::enterEvent(QEnterEvent* event)
+{
+    QSlider::enterEvent(event);
+    followState();
+}
+
+void ThemedTrackBar::leaveEvent(QEvent* event)
+{
+    QSlider::leaveEvent(event);
+    followState();
+}
+
+void ThemedTrackBar::focusInEvent(QFocusEvent* event)
+{
+    QSlider::focusInEvent(event);
+    followState();
+}
+
+void ThemedTrackBar::focusOutEvent(QFocusEvent* event)
+{
+    QSlider::focusOutEvent(event);
+    followState();
 }
 
 void ThemedTrackBar::setPosition(int position)
@@ -190,6 +232,11 @@ int ThemedTrackBar::tickMarkTop() const
 void ThemedTrackBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (const SectionLook* section = look()) {
+        paintSkinned(painter, *section);
+        paintTickMarks(painter);
+        return;
+    }
     QStyleOptionSlider option;
     initStyleOption(&option);
     option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle; // ticks are ours
@@ -201,6 +248,36 @@ void ThemedTrackBar::paintEvent(QPaintEvent*)
     }
     style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
     paintTickMarks(painter);
+}
+
+void ThemedTrackBar::paintSkinned(QPainter& painter, const SectionLook& section)
+{
+    const int state = m_fade.state();
+    paintElement(painter, {}, {.look = &section, .frame = frame(), .state = state, .size = size()});
+    // The channel picture at its own height, centred across the channel.
+    if (const SkinPicture* channel = picture(u"SLIDERCHANNEL")) {
+        const QRect groove = channelRect();
+        const int height = channel->frameSize.height();
+        const QRect place(groove.left(), groove.center().y() - (height - 1) / 2, groove.width(),
+                          height);
+        paintElement(painter, place.topLeft(),
+                     {.look = &section,
+                      .frame = channel,
+                      .state = state,
+                      .size = place.size(),
+                      .fillsInterior = true});
+    }
+    // The thumb's frame, stretched to the thumb's size.
+    if (const SkinPicture* thumb = picture(u"SLIDERMASK")) {
+        const QRect place = thumbRect();
+        if (m_fade.isRunning()) {
+            const QImage mixed = blendPictures(thumb->frame(m_fade.fromState()).keyed,
+                                               thumb->frame(state).keyed, m_fade.amount());
+            painter.drawImage(place, mixed);
+        } else {
+            paintGlyph(painter, *thumb, state, place);
+        }
+    }
 }
 
 void ThemedTrackBar::paintTickMarks(QPainter& painter) const
@@ -267,6 +344,7 @@ void ThemedTrackBar::mousePressEvent(QMouseEvent* event)
     if (focusPolicy() & Qt::ClickFocus)
         setFocus(Qt::MouseFocusReason);
     m_channelPressed = true;
+    followState();
     m_channelPressAt = event->position().toPoint();
     pageTowardsPointer();
     m_pageRepeat.start(500, this);
@@ -286,6 +364,7 @@ void ThemedTrackBar::mouseReleaseEvent(QMouseEvent* event)
 {
     if (m_channelPressed) {
         m_channelPressed = false;
+        followState();
         m_pageRepeat.stop();
         event->accept();
         return;

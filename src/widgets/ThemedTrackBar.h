@@ -4,6 +4,7 @@
 #pragma once
 
 #include "SkinData.h"
+#include "StateFade.h"
 
 #include <QBasicTimer>
 #include <QPoint>
@@ -23,7 +24,9 @@ namespace sonaveld {
 ///   thumb drag that moves it, the release of a dragged thumb, and each wheel step.
 ///
 /// The thumb is 23 pixels across the channel; the tick marks are engraved notches drawn here,
-/// not by the style.
+/// not by the skin. Skinned, the channel and thumb come from the section's pictures; the thumb
+/// shows its pressed frame while the left button is held on the bar and its hot frame while
+/// the pointer is over the bar or it has the focus, changes fading as the section says.
 class ThemedTrackBar : public QSlider, public Themed
 {
     Q_OBJECT
@@ -50,6 +53,10 @@ public:
     QList<int> tickMarkLefts() const;
     int tickMarkTop() const;
 
+    /// The skin state of the thumb once any fade is over.
+    int skinState() const { return m_fade.state(); }
+    StateFade& fade() { return m_fade; }
+
 signals:
     /// The position changed, or the user acted on the bar.
     void changed(sonaveld::ThemedTrackBar* sender);
@@ -61,15 +68,22 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void onActionTriggered(int action);
     void pageTowardsPointer();
     void paintTickMarks(QPainter& painter) const;
+    void paintSkinned(QPainter& painter, const SectionLook& section);
+    void followState();
 
     QBasicTimer m_pageRepeat;
     QPoint m_channelPressAt;
     bool m_channelPressed = false;
+    StateFade m_fade;
 };
 
 } // namespace sonaveld

@@ -3,7 +3,9 @@
 
 #include "ToolButton.h"
 
+#include "ElementState.h"
 #include "ImageList.h"
+#include "SkinPainter.h"
 #include "ThemedToolBar.h"
 
 #include <QMouseEvent>
@@ -12,7 +14,9 @@
 
 namespace sonaveld {
 
-ToolButton::ToolButton(ThemedToolBar* toolBar) : QWidget(toolBar), m_toolBar(toolBar)
+ToolButton::ToolButton(ThemedToolBar* toolBar)
+    : QWidget(toolBar), Themed(toolBar->skinData().manager, QStringLiteral("TOOLBUTTON")),
+      m_toolBar(toolBar)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
@@ -42,10 +46,26 @@ QPoint ToolButton::glyphOrigin() const
     return origin;
 }
 
+int ToolButton::skinState() const
+{
+    return sonaveld::skinState({.hovered = m_hot, .pressed = m_pressed && m_hot, .down = m_down});
+}
+
 void ToolButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    // Standard face until the skin engine draws it from the theme.
+    if (look()) {
+        paintElement(painter, {},
+                     {.look = look(),
+                      .frame = frame(),
+                      .state = skinState(),
+                      .size = size(),
+                      .fillsInterior = true});
+        if (const ImageList* images = m_toolBar->images())
+            images->draw(painter, glyphOrigin(), m_imageIndex);
+        return;
+    }
+    // Without a skin, a standard tool button face.
     QStyleOptionButton option;
     option.initFrom(this);
     option.state |= (m_down || m_pressed) ? QStyle::State_Sunken : QStyle::State_Raised;
@@ -87,6 +107,11 @@ void ToolButton::mouseReleaseEvent(QMouseEvent* event)
     // A click counts only when the button is released over the button it was pressed on.
     if (rect().contains(event->position().toPoint()))
         m_toolBar->buttonClicked(this);
+}
+
+void ToolButton::click()
+{
+    m_toolBar->buttonClicked(this);
 }
 
 void ToolButton::enterEvent(QEnterEvent*)

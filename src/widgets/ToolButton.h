@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "SkinData.h"
+
 #include <QWidget>
 
 namespace sonaveld {
@@ -12,7 +14,10 @@ class ThemedToolBar;
 /// A button on a tool bar. As a check button it stays down when clicked; the tool bar keeps
 /// its group exclusive. Shows only its glyph from the tool bar's image list; its caption is
 /// kept but not displayed. Takes no keyboard focus.
-class ToolButton : public QWidget
+///
+/// Its face comes from the "TOOLBUTTON" section of the tool bar's skin: normal, hot under the
+/// pointer, down while pressed or checked, without animation.
+class ToolButton : public QWidget, public Themed
 {
     Q_OBJECT
 public:
@@ -47,6 +52,14 @@ public:
 
     /// Where the glyph's top-left corner lies in the current state.
     QPoint glyphOrigin() const;
+
+    /// The skin state the face is drawn in now.
+    int skinState() const;
+
+public slots:
+    /// A click by other means than the pointer (a key, an assistive tool): the same path as a
+    /// completed pointer click, the tool bar's group update and then `clicked`.
+    void click();
 
 signals:
     /// A completed click: the tool bar has already updated the down states.

@@ -4,6 +4,7 @@
 // The About window: its layout, placement over the main window, modality, closing through OK
 // only, and the two links' hover look and targets.
 
+#include "ColorRef.h"
 #include "EffectLabel.h"
 #include "FontStandIns.h"
 #include "PictureBox.h"
@@ -12,6 +13,7 @@
 #include "ThemedButton.h"
 #include "ThemedPanel.h"
 #include "ThemedToolBar.h"
+#include "TitleBar.h"
 #include "ToolButton.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -120,20 +122,25 @@ private slots:
     void hoverMarksOnlyTheLinkUnderThePointer();
     void linkClicksOpenTheirExactTargets_data();
     void linkClicksOpenTheirExactTargets();
+
+private:
+    static void textsFitTheirPlacesIn(const TForm2& form2);
 };
 
 void AboutWindowTest::windowAndComponents()
 {
     Fixture f;
+    QCOMPARE(f.form2.caption(), QStringLiteral("About"));
     QCOMPARE(f.form2.windowTitle(), QStringLiteral("About"));
-    QCOMPARE(f.form2.size(), QSize(288, 192));
+    QCOMPARE(f.form2.clientSize(), QSize(288, 192));
     QCOMPARE(f.form2.minimumSize(), f.form2.maximumSize());
     QVERIFY(f.form2.isHidden());
-    // A title with no buttons: no close, minimise, maximise or system menu.
-    const Qt::WindowFlags flags = f.form2.windowFlags();
-    QVERIFY(flags & Qt::WindowTitleHint);
-    QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
-                       Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    // A dialog of the main window (no task-bar entry of its own) with our own title bar, which
+    // carries no buttons at all.
+    QCOMPARE(f.form2.windowType(), Qt::Dialog);
+    QVERIFY(f.form2.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(f.form2.parentWidget(), &f.form1);
+    QVERIFY(f.form2.titleBar()->buttons().isEmpty());
     QCOMPARE(f.form2.palette().color(QPalette::Window), QColor(157, 131, 87));
 
     struct Place
@@ -143,7 +150,7 @@ void AboutWindowTest::windowAndComponents()
         QRect rect;
     };
     const Place fixed[] = {
-        {f.form2.sPanel1, &f.form2, {0, 0, 288, 192}},
+        {f.form2.sPanel1, f.form2.client(), {0, 0, 288, 192}},
         {f.form2.sButton1, f.form2.sPanel1, {184, 157, 89, 28}},
         {f.form2.sPanel2, f.form2.sPanel1, {8, 7, 273, 145}},
         {f.form2.Image1, f.form2.sPanel2, {8, 3, 79, 141}},
@@ -165,7 +172,9 @@ void AboutWindowTest::windowAndComponents()
     }
     QCOMPARE(f.form2.sLabelFX1->text(), QStringLiteral("Guitar Sonaveld"));
     QCOMPARE(f.form2.sLabelFX2->text(), QStringLiteral("version 1.0"));
-    QCOMPARE(f.form2.sLabelFX1->textColor(), QColor(255, 232, 186));
+    // The skin's light text colour, stored as 12249087, not the labels' own black.
+    QCOMPARE(f.form2.sLabelFX1->textColor(), fromColorRef(12249087));
+    QCOMPARE(f.form2.sLabelFX2->textColor(), fromColorRef(12249087));
     QCOMPARE(f.form2.Label5->text(), QStringLiteral("Address for your remarks:"));
     QCOMPARE(f.form2.Label10->text(), QStringLiteral("Information and new versions:"));
     QCOMPARE(f.form2.Label5->font(), f.form2.font());
@@ -183,13 +192,22 @@ void AboutWindowTest::windowAndComponents()
 void AboutWindowTest::textsFitTheirPlaces()
 {
     // With the stand-in faces the labels come out at about the sizes they were laid out for,
-    // and the links stay inside the panel that holds them.
+    // and the links stay inside the panel that holds them. They measure themselves when the
+    // window is first shown.
     Fixture f;
+    QVERIFY(f.showMain());
+    bool ran = false;
+    f.whileAboutIsOpen([&] { textsFitTheirPlacesIn(f.form2); }, &ran);
+    QVERIFY(ran);
+}
+
+void AboutWindowTest::textsFitTheirPlacesIn(const TForm2& form2)
+{
     const std::pair<QWidget*, QSize> stored[] = {
-        {f.form2.sLabelFX1, {162, 32}},
-        {f.form2.sLabelFX2, {62, 22}},
-        {f.form2.Label5, {119, 13}},
-        {f.form2.Label10, {141, 13}},
+        {form2.sLabelFX1, {162, 32}},
+        {form2.sLabelFX2, {62, 22}},
+        {form2.Label5, {119, 13}},
+        {form2.Label10, {141, 13}},
     };
     for (const auto& [label, size] : stored) {
         QVERIFY2(std::abs(label->width() - size.width()) <= 8 &&
@@ -199,8 +217,8 @@ void AboutWindowTest::textsFitTheirPlaces()
                                 .arg(label->width())
                                 .arg(label->height())));
     }
-    const QRect inner = f.form2.sPanel2->contentsRect();
-    for (TextLabel* link : {f.form2.Label1, f.form2.Label2}) {
+    const QRect inner = form2.sPanel2->contentsRect();
+    for (TextLabel* link : {form2.Label1, form2.Label2}) {
         QVERIFY(inner.contains(link->geometry()));
         QVERIFY(link->height() >= 10 && link->height() <= 13);
     }

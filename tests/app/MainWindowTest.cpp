@@ -7,8 +7,10 @@
 #include "ResourceCatalog.h"
 #include "ThemedButton.h"
 #include "ThemedCheckBox.h"
+#include "ThemedPanel.h"
 #include "ThemedToolBar.h"
 #include "ThemedTrackBar.h"
+#include "TitleBar.h"
 #include "ToolButton.h"
 #include "Unit1.h"
 
@@ -72,17 +74,24 @@ private slots:
     void muteWhileSilentChangesNothing();
     void missingToneKeepsWhatPlays();
     void foreignTagOnlyRaisesMute();
+    void keysClickLikeThePointer_data();
+    void keysClickLikeThePointer();
 };
 
 void MainWindowTest::windowFrameAndLayout()
 {
     Fixture f;
-    QCOMPARE(f.form.windowTitle(), QStringLiteral("Guitar Sonaveld 1.0"));
-    QCOMPARE(f.form.size(), QSize(445, 268));
-    QCOMPARE(f.form.minimumSize(), QSize(445, 268));
-    QCOMPARE(f.form.maximumSize(), QSize(445, 268));
-    QVERIFY(!(f.form.windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(f.form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    // The caption is the title bar's; the task bar shows the executable's name.
+    QCOMPARE(f.form.caption(), QStringLiteral("Guitar Sonaveld 1.0"));
+    QCOMPARE(f.form.windowTitle(), QStringLiteral("test_main_window"));
+    QCOMPARE(f.form.clientSize(), QSize(445, 268));
+    QCOMPARE(f.form.minimumSize(), f.form.maximumSize());
+    QCOMPARE(f.form.sPanel1->parentWidget(), f.form.client());
+    // Our own frame, with exactly Minimise and Close.
+    QVERIFY(f.form.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(f.form.windowType(), Qt::Window);
+    QCOMPARE(f.form.titleBar()->buttons(),
+             QVector<TitleButtonKind>({TitleButtonKind::Close, TitleButtonKind::Minimize}));
     QCOMPARE(f.form.palette().color(QPalette::Window), QColor(157, 131, 87));
 
     QCOMPARE(f.form.sButton7->geometry(), QRect(312, 220, 120, 33));
@@ -256,6 +265,55 @@ void MainWindowTest::foreignTagOnlyRaisesMute()
     QVERIFY(f.sound.calls.isEmpty());
     QVERIFY(!f.form.ToolButton7->isDown());
     QCOMPARE(f.stringsDown(), onlyDown(1));
+}
+
+void MainWindowTest::keysClickLikeThePointer_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("fromBar");      // typed while the upper volume bar has the focus
+    QTest::addColumn<int>("down");          // the string button left down; 0: Mute
+    QTest::addColumn<QList<int>>("played"); // tones asked for, in order; 0: stop
+    QTest::newRow("1") << "1" << false << 1 << QList<int>{1};
+    QTest::newRow("6") << "6" << false << 6 << QList<int>{6};
+    QTest::newRow("5 then 3 switches") << "53" << false << 3 << QList<int>{5, 3};
+    QTest::newRow("a second 3 keeps 3 down") << "33" << false << 3 << QList<int>{3, 3};
+    QTest::newRow("M after 5 raises 5") << "5m" << false << 0 << QList<int>{5, 0};
+    QTest::newRow("M while silent") << "m" << false << 0 << QList<int>{0};
+    QTest::newRow("from the volume bar") << "4" << true << 4 << QList<int>{4};
+}
+
+void MainWindowTest::keysClickLikeThePointer()
+{
+    QFETCH(QString, keys);
+    QFETCH(bool, fromBar);
+    QFETCH(int, down);
+    QFETCH(QList<int>, played);
+    Fixture f;
+    f.form.show();
+    f.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.form));
+    if (fromBar)
+        f.form.sTrackBar1->setFocus();
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    const int position = f.form.sTrackBar1->position();
+
+    for (QChar key : keys)
+        QTest::keyClick(focus, key.toLatin1());
+
+    // Each key ran its handler once, after the tool bar had set the buttons.
+    QCOMPARE(f.sound.calls.size(), played.size());
+    for (qsizetype i = 0; i < played.size(); ++i) {
+        if (played[i] == 0)
+            QCOMPARE(f.sound.calls[i].kind, Call::Stop);
+        else
+            QVERIFY2(f.playedTone(f.sound.calls[i], played[i]), qPrintable(QString::number(i)));
+    }
+    QCOMPARE(f.stringsDown(), onlyDown(down));
+    QCOMPARE(f.form.ToolButton7->isDown(), down == 0);
+    // The keys are only these shortcuts: focus and the bar stay as they were.
+    QCOMPARE(QApplication::focusWidget(), focus);
+    QCOMPARE(f.form.sTrackBar1->position(), position);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace sonaveld;
 using namespace sonaveld::imaging;
 using namespace sonaveld::testing;
@@ -75,6 +77,7 @@ void GuitarOnPanelTest::mainWindowPicture()
     const QImage straight = decodePng(ResourceCatalog::find(u"PNG", u"GUITAR_MAIN")).image;
     QCOMPARE(form.Image1->geometry(), QRect(4, 1, 137, 251));
     QCOMPARE(form.Image1->picture().size(), QSize(136, 252));
+    QVERIFY(form.Image1->hiDpiPicture().isNull()); // a normal screen decodes no 2x picture
     QString where;
     const int worst = worstBlendError(form.sPanel2, form.Image1, straight, &where);
     QVERIFY2(worst <= 2, qPrintable(QStringLiteral("off by %1 at %2").arg(worst).arg(where)));
@@ -118,7 +121,11 @@ void GuitarOnPanelTest::glyphsAndIcon()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTRY_VERIFY(!QApplication::windowIcon().isNull());
-    QCOMPARE(QApplication::windowIcon().availableSizes().size(), 4);
+    // The sizes title and task bars show it at (the large one is only installed, for launchers;
+    // twice these sizes only on HiDPI screens).
+    QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+    QCOMPARE(sizes, QList<QSize>({{16, 16}, {32, 32}, {48, 48}}));
 }
 
 QTEST_MAIN(GuitarOnPanelTest)

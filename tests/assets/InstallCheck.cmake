@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the build into a scratch prefix and checks the desktop integration: the menu entry
-# names the installed program and the icon, and the icon is there in each hicolor size.
-# Usage: cmake -DBUILD_DIR=<build> -DPREFIX=<scratch> -P InstallCheck.cmake
+# Installs the build into a scratch prefix, as a user installing to ~/.local would, and checks
+# the tree: the program, its menu entry and metainfo under the application id, the icon in every
+# hicolor size (and at @2), the manual, the licence.
+# Usage: cmake -DBUILD_DIR=<build> -DPREFIX=<scratch> -DAPP_ID=<id> -P InstallCheck.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -10,29 +11,46 @@ if(NOT rc EQUAL 0)
     message(FATAL_ERROR "cmake --install failed: ${rc}")
 endif()
 
-set(entry ${PREFIX}/share/applications/sonaveld.desktop)
-if(NOT EXISTS ${entry})
-    message(FATAL_ERROR "no desktop entry at ${entry}")
-endif()
-file(STRINGS ${entry} lines)
-foreach(expected "[Desktop Entry]" "Type=Application" "Name=Guitar Sonaveld" "Exec=sonaveld"
-                 "Icon=sonaveld")
-    if(NOT expected IN_LIST lines)
-        message(FATAL_ERROR "desktop entry lacks \"${expected}\"")
+function(require path)
+    if(NOT EXISTS ${PREFIX}/${path})
+        message(FATAL_ERROR "not installed: ${path}")
+    endif()
+endfunction()
+
+function(require_lines path)
+    file(STRINGS ${PREFIX}/${path} lines)
+    foreach(expected IN LISTS ARGN)
+        if(NOT expected IN_LIST lines)
+            message(FATAL_ERROR "${path} lacks the line \"${expected}\"")
+        endif()
+    endforeach()
+endfunction()
+
+# The executable where the menu entry's Exec finds it on PATH.
+require(bin/sonaveld)
+
+set(entry share/applications/${APP_ID}.desktop)
+require(${entry})
+require_lines(${entry} "[Desktop Entry]" "Type=Application" "Name=Guitar Sonaveld"
+              "Exec=sonaveld" "Icon=${APP_ID}" "StartupWMClass=sonaveld")
+
+set(metainfo share/metainfo/${APP_ID}.metainfo.xml)
+require(${metainfo})
+file(READ ${PREFIX}/${metainfo} xml)
+foreach(expected "<id>${APP_ID}</id>"
+                 "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>"
+                 "<binary>sonaveld</binary>")
+    string(FIND "${xml}" "${expected}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "${metainfo} lacks ${expected}")
     endif()
 endforeach()
-if(NOT EXISTS ${PREFIX}/bin/sonaveld)
-    message(FATAL_ERROR "the program is not installed where Exec finds it")
-endif()
 
-foreach(size 16 32 48 256)
-    set(icon ${PREFIX}/share/icons/hicolor/${size}x${size}/apps/sonaveld.png)
-    if(NOT EXISTS ${icon})
-        message(FATAL_ERROR "no ${size}x${size} icon")
-    endif()
-    # PNG signature, then IHDR's width and height.
-    file(READ ${icon} head LIMIT 24 HEX)
-    math(EXPR side_hex "${size}" OUTPUT_FORMAT HEXADECIMAL)
+# Each icon a PNG of its size: signature, then IHDR's width and height.
+function(require_png path side)
+    require(${path})
+    file(READ ${PREFIX}/${path} head LIMIT 24 HEX)
+    math(EXPR side_hex "${side}" OUTPUT_FORMAT HEXADECIMAL)
     string(SUBSTRING ${side_hex} 2 -1 side_hex)
     string(LENGTH ${side_hex} len)
     while(len LESS 8)
@@ -40,7 +58,22 @@ foreach(size 16 32 48 256)
         math(EXPR len "${len} + 1")
     endwhile()
     if(NOT head STREQUAL "89504e470d0a1a0a0000000d49484452${side_hex}${side_hex}")
-        message(FATAL_ERROR "${icon} is not a ${size}x${size} PNG (${head})")
+        message(FATAL_ERROR "${path} is not a ${side}x${side} PNG (${head})")
     endif()
+endfunction()
+foreach(size 16 32 48 256)
+    set(dir share/icons/hicolor/${size}x${size})
+    require_png(${dir}/apps/${APP_ID}.png ${size})
+    math(EXPR double "${size} * 2")
+    require_png(${dir}@2/apps/${APP_ID}.png ${double})
 endforeach()
+
+# The manual, gzip-compressed; the licence and change log.
+require(share/man/man1/sonaveld.1.gz)
+file(READ ${PREFIX}/share/man/man1/sonaveld.1.gz magic LIMIT 2 HEX)
+if(NOT magic STREQUAL "1f8b")
+    message(FATAL_ERROR "the manual is not gzip-compressed")
+endif()
+require(share/doc/sonaveld/copyright)
+require(share/doc/sonaveld/changelog.Debian.gz)
 file(REMOVE_RECURSE ${PREFIX})

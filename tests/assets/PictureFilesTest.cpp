@@ -74,6 +74,8 @@ private slots:
     void glyphsAreBlackWithOneBitMask();
     void masterBitmapHeader();
     void woodTextureIsBaselineWithoutSubsampling();
+    void themePicturesDecodedAtBuildTimeMatchTheirFiles_data();
+    void themePicturesDecodedAtBuildTimeMatchTheirFiles();
 };
 
 void PictureFilesTest::pngStructure_data()
@@ -249,6 +251,30 @@ void PictureFilesTest::woodTextureIsBaselineWithoutSubsampling()
     QVERIFY(jfif);
     QVERIFY(baseline);
     QCOMPARE(QImage::fromData(jpg, "JPG").size(), QSize(398, 145));
+}
+
+void PictureFilesTest::themePicturesDecodedAtBuildTimeMatchTheirFiles_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("master bitmap") << "BITMAP"
+                                   << "MASTER.BMP" << QByteArray("BMP");
+    QTest::newRow("wood") << "JPEG"
+                          << "WOOD.JPG" << QByteArray("JPG");
+}
+
+void PictureFilesTest::themePicturesDecodedAtBuildTimeMatchTheirFiles()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, format);
+    // The program reads the pixels decoded at build time; they are exactly the carried file's.
+    QVERIFY(!ResourceCatalog::find(u"RGB32", name).isEmpty());
+    const QImage fromFile = QImage::fromData(ResourceCatalog::find(type, name), format.constData())
+                                .convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!fromFile.isNull());
+    QCOMPARE(imaging::embeddedPicture(type, name), fromFile);
 }
 
 QTEST_GUILESS_MAIN(PictureFilesTest)

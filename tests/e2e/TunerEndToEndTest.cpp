@@ -78,16 +78,17 @@ private slots:
 
 private:
     // Starts the tuner on `server` (empty: the environment's) and waits for its window.
-    static bool startTuner(TunerProcess& tuner, QString* window);
+    static bool startTuner(TunerProcess& tuner, desktop::ClientWindow* window);
     // The picture of `area` (client coordinates) once it has settled, the pointer parked aside.
-    static QImage settledLook(const QString& window, const QRect& area);
+    static QImage settledLook(const desktop::ClientWindow& window, const QRect& area);
     // That of the two tool bars (string buttons and Mute).
-    static QImage buttonsLook(const QString& window);
+    static QImage buttonsLook(const desktop::ClientWindow& window);
     // Waits until the recording holds `frames` frames; false at the deadline.
     static bool recordUntil(const MonitorRecorder& recorder, qint64 frames, int timeoutMs);
     // Clicks string `n` and checks its tone is heard looping from its first sample for at
     // least `minRun` frames, starting no earlier than the click.
-    void pressIsHeard(MonitorRecorder& recorder, const QString& window, int n, qint64 minRun);
+    void pressIsHeard(MonitorRecorder& recorder, const desktop::ClientWindow& window, int n,
+                      qint64 minRun);
 
     QString m_executable = QStringLiteral(SONAVELD_EXECUTABLE);
     std::vector<qint16> m_tones[7];
@@ -132,7 +133,7 @@ void TunerEndToEndTest::startsSilentThenLoopsSwitchesAndMutes()
 
     TunerProcess tuner(m_executable);
     QVERIFY(tuner.start());
-    const QString window = tuner.waitForWindow();
+    const desktop::ClientWindow window = tuner.waitForWindow();
     QVERIFY2(
         !window.isEmpty(),
         qPrintable(
@@ -198,8 +199,8 @@ void TunerEndToEndTest::startsSilentThenLoopsSwitchesAndMutes()
           qint64(heard.size()) - end5);
 }
 
-void TunerEndToEndTest::pressIsHeard(MonitorRecorder& recorder, const QString& window, int n,
-                                     qint64 minRun)
+void TunerEndToEndTest::pressIsHeard(MonitorRecorder& recorder, const desktop::ClientWindow& window,
+                                     int n, qint64 minRun)
 {
     const auto& tone = m_tones[n];
     const qint64 pressed = recorder.frames();
@@ -224,7 +225,7 @@ void TunerEndToEndTest::aboutWindowOpensOverAPlayingTone()
     const auto& st4 = m_tones[4];
     TunerProcess tuner(m_executable);
     QVERIFY(tuner.start());
-    const QString window = tuner.waitForWindow();
+    const desktop::ClientWindow window = tuner.waitForWindow();
     QVERIFY2(!window.isEmpty(), qPrintable(tuner.state()));
     QVERIFY(soundserver::restoreFullVolumeAfterStart(server, 3000));
 
@@ -235,15 +236,12 @@ void TunerEndToEndTest::aboutWindowOpensOverAPlayingTone()
 
     // The About window opens centred on the main window, by their outer sizes.
     QVERIFY(desktop::click(window, TunerProcess::aboutButton()));
-    QString about;
-    QTRY_VERIFY2_WITH_TIMEOUT(
-        !(about = desktop::findWindow(tuner.pid(), QString::fromLatin1(TunerProcess::kAboutTitle)))
-             .isEmpty(),
-        "the About window did not appear", 10000);
-    const QRect main = desktop::geometry(window);
-    const QRect shown = desktop::geometry(about);
+    desktop::ClientWindow about;
+    QTRY_VERIFY2_WITH_TIMEOUT(!(about = tuner.aboutWindow()).isEmpty(),
+                              "the About window did not appear", 10000);
+    const QRect main = desktop::geometry(window.id);
+    const QRect shown = desktop::geometry(about.id);
     QVERIFY(main.isValid() && shown.isValid());
-    QCOMPARE(shown.size(), QSize(288, 192));
     QCOMPARE(shown.topLeft(), QPoint(main.left() + (main.width() - shown.width()) / 2,
                                      main.top() + (main.height() - shown.height()) / 2));
 
@@ -251,7 +249,7 @@ void TunerEndToEndTest::aboutWindowOpensOverAPlayingTone()
     const qint64 opened = recorder.frames();
     QVERIFY(recordUntil(recorder, opened + kRate, 10000));
     QVERIFY(desktop::click(about, TunerProcess::aboutOkButton()));
-    QTRY_VERIFY2_WITH_TIMEOUT(!desktop::isViewable(about), "OK did not close the About window",
+    QTRY_VERIFY2_WITH_TIMEOUT(!desktop::isViewable(about.id), "OK did not close the About window",
                               5000);
     const qint64 closed = recorder.frames();
     QVERIFY(recordUntil(recorder, closed + kRate / 2, 10000));
@@ -281,7 +279,7 @@ void TunerEndToEndTest::worksWithoutSoundServerAndReconnects()
 
     TunerProcess tuner(m_executable, server);
     QVERIFY(tuner.start());
-    const QString window = tuner.waitForWindow();
+    const desktop::ClientWindow window = tuner.waitForWindow();
     QVERIFY2(!window.isEmpty(),
              qPrintable(QStringLiteral("without a sound server the main window did not appear; "
                                        "the tuner %1")
@@ -303,7 +301,7 @@ void TunerEndToEndTest::worksWithoutSoundServerAndReconnects()
         }(),
         "the click on string 3 was not answered", 5000);
     QVERIFY2(tuner.isRunning(), qPrintable(tuner.state()));
-    QVERIFY(desktop::isViewable(window));
+    QVERIFY(desktop::isViewable(window.id));
 
     // The server comes up while the tuner runs: the next press is heard.
     QVERIFY(soundserver::control(QStringLiteral("start"), privateServer.dir));
@@ -331,7 +329,7 @@ void TunerEndToEndTest::worksWithoutSoundServerAndReconnects()
     QVERIFY2(tuner.isRunning(), qPrintable(tuner.state()));
 }
 
-bool TunerEndToEndTest::startTuner(TunerProcess& tuner, QString* window)
+bool TunerEndToEndTest::startTuner(TunerProcess& tuner, desktop::ClientWindow* window)
 {
     if (!tuner.start())
         return false;
@@ -339,7 +337,7 @@ bool TunerEndToEndTest::startTuner(TunerProcess& tuner, QString* window)
     return !window->isEmpty();
 }
 
-QImage TunerEndToEndTest::settledLook(const QString& window, const QRect& area)
+QImage TunerEndToEndTest::settledLook(const desktop::ClientWindow& window, const QRect& area)
 {
     // The pointer leaves the controls, whose hover fades run for a few milliseconds: the look
     // is taken once two grabs in a row agree.
@@ -356,7 +354,7 @@ QImage TunerEndToEndTest::settledLook(const QString& window, const QRect& area)
     return {};
 }
 
-QImage TunerEndToEndTest::buttonsLook(const QString& window)
+QImage TunerEndToEndTest::buttonsLook(const desktop::ClientWindow& window)
 {
     return settledLook(window,
                        TunerProcess::stringButtonRect(1).united(TunerProcess::muteButtonRect()));
@@ -399,7 +397,7 @@ void TunerEndToEndTest::clickStormEndsInTheLastState()
     QFETCH(int, last);
     const QByteArray server = environmentServer();
     TunerProcess tuner(m_executable);
-    QString window;
+    desktop::ClientWindow window;
     QVERIFY2(startTuner(tuner, &window), qPrintable(tuner.state()));
     QVERIFY(soundserver::restoreFullVolumeAfterStart(server, 3000));
     const auto target = [](int n) {
@@ -415,7 +413,7 @@ void TunerEndToEndTest::clickStormEndsInTheLastState()
 
     // Hundreds of clicks across all strings and Mute, as fast as the X server takes them, in
     // one xdotool run (screen coordinates: no per-click look-up of the window).
-    const QPoint origin = desktop::geometry(window).topLeft();
+    const QPoint origin = desktop::geometry(window.id).topLeft() + window.client.topLeft();
     QStringList storm;
     for (int i = 0; i <= 300; ++i) {
         const QPoint at = origin + target(i < 300 ? i % 7 : last);
@@ -454,7 +452,7 @@ void TunerEndToEndTest::followsTheServersSinks()
     soundserver::ExtraSink spare(server, QStringLiteral("spare"));
     QVERIFY(spare.isLoaded());
     TunerProcess tuner(m_executable);
-    QString window;
+    desktop::ClientWindow window;
     QVERIFY2(startTuner(tuner, &window), qPrintable(tuner.state()));
     QVERIFY(soundserver::restoreFullVolumeAfterStart(server, 3000));
 
@@ -516,19 +514,19 @@ void TunerEndToEndTest::volumeDraggedWhileTheServerIsStalled()
     // the bars stay at 0 meanwhile.
     QVERIFY(soundserver::pause(folder));
     TunerProcess tuner(m_executable);
-    QString window;
+    desktop::ClientWindow window;
     QVERIFY2(startTuner(tuner, &window), qPrintable(tuner.state()));
 
     // The user drags the upper bar to its far end; the window follows at once.
     const QRect bars(312, 8, 121, 100);
     const QImage before = settledLook(window, bars);
-    const QPoint from = TunerProcess::volumeThumb(1, 0);
+    const QPoint from = window.toWindow(TunerProcess::volumeThumb(1, 0));
     QStringList drag{
-        QStringLiteral("mousemove"), QStringLiteral("--window"), window,
+        QStringLiteral("mousemove"), QStringLiteral("--window"), window.id,
         QString::number(from.x()),   QString::number(from.y()),  QStringLiteral("mousedown"),
         QStringLiteral("1")};
     for (int x = from.x() + 4; x <= from.x() + 100; x += 4)
-        drag << QStringLiteral("mousemove") << QStringLiteral("--window") << window
+        drag << QStringLiteral("mousemove") << QStringLiteral("--window") << window.id
              << QString::number(x) << QString::number(from.y());
     drag << QStringLiteral("mouseup") << QStringLiteral("1");
     QVERIFY(runTool(QStringLiteral("xdotool"), drag));

@@ -299,7 +299,7 @@ void ThemeDataTest::picturesArePrepared()
     QCOMPARE(manager.skinName(), QStringLiteral("Retro (internal)"));
     QCOMPARE(manager.skinInfo(), QStringLiteral("4.5"));
     QCOMPARE(manager.masterBitmap().size(), QSize(390, 166));
-    QCOMPARE(manager.masterBitmap().format(), QImage::Format_RGB888);
+    QCOMPARE(manager.masterBitmap().format(), QImage::Format_RGB32);
     for (const PatternRecord& p : manager.skin()->patterns)
         QCOMPARE(manager.patternPicture(p).size(), QSize(398, 145));
 }

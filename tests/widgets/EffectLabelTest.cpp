@@ -109,6 +109,8 @@ void EffectLabelTest::shadowFallsBelowRightOfTheText()
     panel.setPalette(pal);
     panel.resize(200, 50);
     auto* label = new EffectLabel(&panel);
+    const QColor textColor(255, 232, 186);
+    label->setFontColor(textColor);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(21);
     label->setFont(font);
@@ -117,7 +119,7 @@ void EffectLabelTest::shadowFallsBelowRightOfTheText()
 
     const QImage image = panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRgb panelRgb = panelColor.rgb();
-    const QRgb textRgb = EffectLabel::defaultTextColor().rgb();
+    const QRgb textRgb = textColor.rgb();
     const auto isText = [&](int x, int y) { return image.pixel(x, y) == textRgb; };
 
     // Next to every fully drawn text pixel: is the background pixel one step down-right darker
@@ -157,10 +159,14 @@ void EffectLabelTest::labelIsEightPixelsLargerThanItsText()
     font.setPixelSize(11);
     label->setFont(font);
     label->setText(QStringLiteral("version 1.0"));
+    // Measured when it is first shown, not before.
+    const QSize unmeasured = label->size();
+    panel.show();
     const QFontMetrics metrics(font);
     QCOMPARE(label->size(),
              QSize(metrics.horizontalAdvance(QStringLiteral("version 1.0")), metrics.height()) +
                  QSize(8, 8));
+    QVERIFY(unmeasured != label->size());
 
     // A later, larger font makes the label grow with it.
     font.setPixelSize(21);

@@ -7,7 +7,6 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <QList>
 #include <QRgb>
 
 namespace artgen {
@@ -22,15 +21,6 @@ QByteArray encodePngRgba(const QImage& image, IendCrc iendCrc);
 // Windows BMP with BITMAPINFOHEADER, 8 bits per pixel, bottom-up, uncompressed, 256-entry palette
 // and 2835 pixels per metre. `indices` is Format_Indexed8; its colour table is the palette.
 QByteArray encodeBmp8(const QImage& indices);
-
-// Windows icon: each entry is an indexed image (8-bit for 256 colours, 4-bit for 16) plus an
-// AND mask taken from `coverage` (alpha below 128 is transparent).
-struct IconEntry
-{
-    QImage indices;  // Format_Indexed8, colour table of 16 or 256 entries
-    QImage coverage; // Format_ARGB32 image whose alpha decides the AND mask
-};
-QByteArray encodeIco(const QList<IconEntry>& entries);
 
 // Baseline JFIF JPEG, 8-bit, three components, every component sampled 1x1.
 QByteArray encodeJpegBaseline444(const QImage& image, int quality);

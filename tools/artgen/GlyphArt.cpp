@@ -43,7 +43,7 @@ QPainterPath fittedText(const QRawFont& font, const QString& text, QSizeF box)
 
 } // namespace
 
-QImage glyphStrip()
+QImage glyphStrip(int scale)
 {
     const QRawFont digits = fontFromFile(kDejaVuSansBold, 100);
     const QRawFont word = fontFromFile(kDejaVuSansCondensedBold, 100);
@@ -55,9 +55,11 @@ QImage glyphStrip()
     glyphs.append(fittedText(word, QStringLiteral("mute"), QSizeF(37, 30)));
 
     // The image list keeps a one-bit mask: a pixel is glyph when at least half covered.
-    QImage strip(kGlyphsAcross * kGlyphSide, kStripRows * kGlyphSide, QImage::Format_ARGB32);
+    QImage strip(kGlyphsAcross * kGlyphSide * scale, kStripRows * kGlyphSide * scale,
+                 QImage::Format_ARGB32);
     strip.fill(Qt::transparent);
     stampOnKey(strip, [&](QPainter& p) {
+        p.scale(scale, scale);
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::black);
         for (int i = 0; i < kGlyphCount; ++i)

@@ -9,7 +9,8 @@
 namespace artgen {
 
 // The image-list strip: 160 x 120, four glyphs across, top row first, unused cells empty.
-// Pixels are black with alpha 0 or 255 only.
-QImage glyphStrip();
+// Pixels are black with alpha 0 or 255 only. `scale` 2 draws the same strip at twice the
+// resolution (320 x 240, 80 x 80 cells) for HiDPI screens.
+QImage glyphStrip(int scale = 1);
 
 } // namespace artgen

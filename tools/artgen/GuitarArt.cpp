@@ -305,9 +305,9 @@ void paintClassical(QPainter& p, QPointF sideShift, double detail)
 
 } // namespace
 
-QImage classicalGuitarPicture(QSize size)
+QImage classicalGuitarPicture(QSize size, int scale)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
 
     // Tilt so the head leans to the upper left and the whole guitar fills the tall picture.
@@ -323,6 +323,7 @@ QImage classicalGuitarPicture(QSize size)
 
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     p.translate(room.center());
     p.scale(k, k);
     p.translate(-bounds.center());

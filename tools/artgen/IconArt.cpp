@@ -12,12 +12,13 @@
 
 namespace artgen {
 
-QImage iconPicture(int size)
+QImage iconPicture(int size, int scale)
 {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size * scale, size * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
 
     // Rounded tile, orange at the top left running to red at the bottom right.
     const double s = size;

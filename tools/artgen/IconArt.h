@@ -8,7 +8,8 @@
 
 namespace artgen {
 
-// The icon at `size` x `size` pixels, straight alpha.
-QImage iconPicture(int size);
+// The icon at `size` x `size` pixels, straight alpha. `scale` 2 draws the design of that size
+// at twice the resolution, for HiDPI screens (the desktop's NxN@2 icons).
+QImage iconPicture(int size, int scale = 1);
 
 } // namespace artgen

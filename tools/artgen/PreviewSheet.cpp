@@ -3,193 +3,140 @@
 
 #include "PreviewSheet.h"
 
-#include "EmbeddedPictures.h"
 #include "GlyphArt.h"
-#include "GuitarArt.h"
 #include "MasterBitmapArt.h"
-#include "MasterRegions.h"
+#include "PreparedSkin.h"
+#include "ResourceCatalog.h"
+#include "SkinManager.h"
+#include "SkinPainter.h"
+#include "ThemeReader.h"
 #include "WoodArt.h"
 
-#include <QLinearGradient>
 #include <QPainter>
+
+#include <stdexcept>
 
 namespace artgen {
 
 namespace {
 
-using sonaveld::imaging::kGlyphsAcross;
-using sonaveld::imaging::kGlyphSide;
+using namespace sonaveld;
 
-const MasterRegion& region(std::string_view section, std::string_view property)
+// One row of the sheet: an element of a section, or a glyph, shown in each of its states.
+struct Row
 {
-    for (const MasterRegion& r : kMasterRegions)
-        if (r.section == section && r.property == property)
-            return r;
-    return kMasterRegions[0];
-}
+    const char16_t* label;
+    const char16_t* section;
+    const char16_t* property; // BORDERSMASK for elements, else the glyph's picture
+    QSize size;
+    bool fillsInterior = false;
+    bool glyph = false;
+    bool ownBackground = false; // a window frame: no parent below it
+    const char16_t* caption = u"";
+};
 
-int pieceSource(int t, int n, int frame, int piece)
-{
-    if (t < piece)
-        return t;
-    if (t >= n - piece)
-        return frame - (n - t);
-    const int middle = frame - 2 * piece;
-    return piece + (t - piece) % std::max(1, middle);
-}
+constexpr int kMargin = 8;
+constexpr int kLabelWidth = 120;
+constexpr int kStates = 3;
 
-// Draws frame `index` of a region over `target` at `place`, cut into corners, sides and middle.
-void drawFrame(QImage& target, const QImage& master, const MasterRegion& r, int index, QRect place,
-               bool middle, bool whole = false)
-{
-    const int fw = (r.right - r.left) / r.frames;
-    const int fh = (r.bottom - r.top) / (r.maskType + 1);
-    const int pw = r.borderWidth ? std::min(r.borderWidth, fw / 3) : fw / 3;
-    const int ph = r.borderWidth ? std::min(r.borderWidth, fh / 3) : fh / 3;
-    const int frame = std::min(index, r.frames - 1);
-    for (int y = 0; y < place.height(); ++y)
-        for (int x = 0; x < place.width(); ++x) {
-            const int sx =
-                whole ? x : pieceSource(x, place.width(), fw, r.borderWidth ? r.borderWidth : pw);
-            const int sy =
-                whole ? y : pieceSource(y, place.height(), fh, r.borderWidth ? r.borderWidth : ph);
-            const bool inMiddle =
-                !whole && x >= pw && x < place.width() - pw && y >= ph && y < place.height() - ph;
-            if (inMiddle && !middle)
-                continue;
-            const QRgb c = master.pixel(r.left + frame * fw + sx, r.top + sy);
-            if (c == kKey) // the drawing is opaque RGB32, so the key compares whole
-                continue;
-            const int tx = place.x() + x, ty = place.y() + y;
-            if (r.maskType == 1) {
-                const int m = qRed(master.pixel(r.left + frame * fw + sx, r.top + fh + sy));
-                const QRgb b = target.pixel(tx, ty);
-                auto mix = [m](int bg, int fg) { return (bg * m + fg * (255 - m)) / 255; };
-                target.setPixel(tx, ty,
-                                qRgb(mix(qRed(b), qRed(c)), mix(qGreen(b), qGreen(c)),
-                                     mix(qBlue(b), qBlue(c))));
-            } else {
-                target.setPixel(tx, ty, c);
-            }
-        }
-}
+const Row kRows[] = {
+    {u"FORM frame", u"FORM", u"BORDERSMASK", {160, 48}, false, false, true},
+    {u"FORMTITLE",
+     u"FORMTITLE",
+     u"BORDERSMASK",
+     {160, 18},
+     false,
+     false,
+     false,
+     u"Guitar Sonaveld 1.0"},
+    {u"PANEL", u"PANEL", u"BORDERSMASK", {160, 48}},
+    {u"PANEL_LOW", u"PANEL_LOW", u"BORDERSMASK", {160, 48}},
+    {u"BUTTON_BIG", u"BUTTON_BIG", u"BORDERSMASK", {120, 33}, true, false, false, u"About"},
+    {u"GROUPBOX", u"GROUPBOX", u"BORDERSMASK", {121, 48}},
+    {u"TOOLBUTTON", u"TOOLBUTTON", u"BORDERSMASK", {64, 60}, true},
+    {u"MAINMENU", u"MAINMENU", u"BORDERSMASK", {120, 30}},
+    {u"MENUITEM", u"MENUITEM", u"BORDERSMASK", {120, 18}, true, false, false, u"Свернуть"},
+    {u"channel", u"TRACKBAR", u"SLIDERCHANNEL", {89, 6}, true},
+    {u"thumb", u"TRACKBAR", u"SLIDERMASK", {11, 23}, false, true},
+    {u"BOXCHECKED", u"GLOBALINFO", u"BOXCHECKED", {16, 18}, false, true},
+    {u"BOXUNCHECKED", u"GLOBALINFO", u"BOXUNCHECKED", {16, 18}, false, true},
+    {u"BOXGRAYED", u"GLOBALINFO", u"BOXGRAYED", {16, 18}, false, true},
+    {u"BICONMIN", u"GLOBALINFO", u"BICONMIN", {17, 16}, false, true},
+    {u"BICONCLOSE", u"GLOBALINFO", u"BICONCLOSE", {17, 16}, false, true},
+};
 
-// Half wood, half a vertical gradient, as the themed backgrounds compose them.
-void background(QPainter& p, const QRect& r, const QImage& wood, QColor from, QColor to,
-                double woodShare)
+// The stored theme, with the master bitmap and wood drawn just now instead of the committed
+// files, so the sheet shows the art as the program would paint it.
+PreparedSkin skinWithFreshArt(const StoredSkin*& skin, Theme& theme)
 {
-    p.save();
-    p.setClipRect(r);
-    p.setBrushOrigin(r.topLeft());
-    p.fillRect(r, QBrush(wood));
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, from);
-    g.setColorAt(0.99, to);
-    p.setOpacity(1.0 - woodShare);
-    p.fillRect(r, g);
-    p.restore();
+    const QByteArrayView data =
+        ResourceCatalog::find(SkinManager::kStoredThemeType, SkinManager::kStoredThemeName);
+    ThemeReadResult read = readTheme(data);
+    if (!read.ok())
+        throw std::runtime_error("the stored theme cannot be read: " + read.error.toStdString());
+    theme = std::move(read.theme);
+    skin = theme.skinFor(theme.manager.skinName);
+    if (!skin)
+        throw std::runtime_error("the stored theme holds no skin");
+    const QImage wood = woodTexture();
+    return PreparedSkin(*skin, masterBitmapDrawing(), [&](const PatternRecord&) { return wood; });
 }
 
 } // namespace
 
 QImage previewSheet()
 {
-    const QImage master = masterBitmapDrawing();
-    const QImage wood = woodTexture();
+    Theme theme;
+    const StoredSkin* stored = nullptr;
+    const PreparedSkin skin = skinWithFreshArt(stored, theme);
+
+    int height = kMargin;
+    int cellWidth = 0;
+    for (const Row& row : kRows) {
+        height += row.size.height() + kMargin;
+        cellWidth = std::max(cellWidth, row.size.width());
+    }
+    const QSize sheetSize(kLabelWidth + kStates * (cellWidth + kMargin) + kMargin, height);
+
+    // Everything lies on the panel's background, as in the windows.
+    QImage sheet(sheetSize, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&sheet);
+    paintElement(painter, {}, {.look = skin.look(u"PANEL"), .size = sheetSize});
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    painter.setFont(font);
+
     const QImage glyphs = glyphStrip();
-    QImage sheet(560, 360, QImage::Format_RGB32);
-    sheet.fill(qRgb(157, 131, 87));
-    QPainter p(&sheet);
-
-    // A window: frame, title bar, a panel filling the client area.
-    const QRect window(8, 8, 300, 340);
-    p.fillRect(window, QColor(157, 131, 87));
-    const QRect title(window.x() + 3, window.y() + 3, window.width() - 6, 22);
-    const QImage titleTile = master.copy(regionArea(region("FORMTITLE", "PATTERN")));
-    background(p, title, titleTile, QColor(40, 20, 0), QColor(147, 106, 32), 0.5);
-    const QRect client(window.x() + 4, title.bottom() + 1, window.width() - 8,
-                       window.bottom() - title.bottom() - 4);
-    background(p, client, wood, QColor(227, 206, 149), QColor(99, 66, 29), 0.5);
-    p.end();
-    drawFrame(sheet, master, region("FORM", "BORDERSMASK"), 1, window, false);
-    drawFrame(sheet, master, region("FORMTITLE", "BORDERSMASK"), 1, title, false);
-    drawFrame(sheet, master, region("GLOBALINFO", "BICONMIN"), 0,
-              QRect(title.right() - 38, title.y() + 3, 17, 16), false, true);
-    drawFrame(sheet, master, region("GLOBALINFO", "BICONCLOSE"), 1,
-              QRect(title.right() - 20, title.y() + 3, 17, 16), false, true);
-    drawFrame(sheet, master, region("PANEL", "BORDERSMASK"), 0, client, false);
-
-    // Sunken panel with the guitar.
-    const QRect low(client.x() + 8, client.y() + 8, 145, 259);
-    drawFrame(sheet, master, region("PANEL_LOW", "BORDERSMASK"), 0, low, false);
-    p.begin(&sheet);
-    p.drawImage(low.x() + 4, low.y() + 1, classicalGuitarPicture(QSize(136, 252)));
-
-    // Tool buttons in three states with their glyphs.
-    const QRect bar(low.right() + 6, client.y() + 8, 128, 182);
-    p.end();
-    for (int i = 0; i < 6; ++i) {
-        const QRect b(bar.x() + (i % 2) * 64, bar.y() + (i / 2) * 60, 64, 60);
-        const int state = i == 2 ? 2 : i == 1 ? 1 : 0;
-        if (state > 0) {
-            QImage face(b.size(), QImage::Format_RGB32);
-            QPainter fp(&face);
-            fp.drawImage(0, 0, sheet.copy(b));
-            QLinearGradient g(0, 0, 0, b.height());
-            g.setColorAt(0, Qt::white);
-            g.setColorAt(0.26, Qt::white);
-            g.setColorAt(0.99, QColor(177, 124, 46));
-            fp.setOpacity(0.5);
-            fp.fillRect(face.rect(), g);
-            fp.end();
-            p.begin(&sheet);
-            p.drawImage(b.topLeft(), face);
-            p.end();
+    int y = kMargin;
+    for (const Row& row : kRows) {
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(kMargin, y, kLabelWidth, row.size.height()), Qt::AlignVCenter,
+                         QString::fromUtf16(row.label));
+        const SectionLook* look = skin.look(row.section);
+        const SkinPicture* picture = skin.picture(row.section, row.property);
+        for (int state = 0; state < kStates; ++state) {
+            const QRect cell(QPoint(kLabelWidth + state * (cellWidth + kMargin), y), row.size);
+            if (row.glyph) {
+                if (picture)
+                    paintGlyph(painter, *picture, state, cell);
+                continue;
+            }
+            paintElement(painter, cell.topLeft(),
+                         {.look = look,
+                          .frame = picture,
+                          .state = state,
+                          .size = row.size,
+                          .fillsInterior = row.fillsInterior,
+                          .onParentBackground = !row.ownBackground});
+            if (look && *row.caption)
+                paintSkinText(painter, cell.adjusted(4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                              QString::fromUtf16(row.caption), look->forState(state).font);
+            if (QStringView(row.section) == u"TOOLBUTTON")
+                painter.drawImage(cell.topLeft() + QPoint(13, 10) + QPoint(state / 2, state / 2),
+                                  glyphs, QRect(state * 40, 0, 40, 40));
         }
-        drawFrame(sheet, master, region("SPEEDBUTTON", "BORDERSMASK"), state, b, true);
-        p.begin(&sheet);
-        const int shift = state == 2 ? 1 : 0;
-        const QImage glyph = glyphs.copy((i % kGlyphsAcross) * kGlyphSide,
-                                         (i / kGlyphsAcross) * kGlyphSide, kGlyphSide, kGlyphSide);
-        p.drawImage(b.x() + 13 + shift, b.y() + 10 + shift, glyph);
-        p.end();
+        y += row.size.height() + kMargin;
     }
-    // Big buttons, normal, hot and pressed.
-    for (int s = 0; s < 3; ++s) {
-        const QRect b(320, 20 + s * 34, 75, 25);
-        p.begin(&sheet);
-        if (s == 0)
-            background(p, b, wood, QColor(210, 173, 96), QColor(134, 91, 2), 0.5);
-        else {
-            QLinearGradient g(b.topLeft(), b.bottomLeft());
-            g.setColorAt(0, QColor(249, 216, 155));
-            g.setColorAt(0.12, Qt::white);
-            g.setColorAt(0.26, QColor(218, 174, 109));
-            g.setColorAt(0.99, QColor(123, 90, 34));
-            p.fillRect(b, g);
-        }
-        p.end();
-        drawFrame(sheet, master, region("BUTTON_BIG", "BORDERSMASK"), s, b, true);
-    }
-    // Group box, check boxes, track bar.
-    drawFrame(sheet, master, region("GROUPBOX", "BORDERSMASK"), 0, QRect(410, 20, 140, 120), false);
-    for (int s = 0; s < 3; ++s) {
-        drawFrame(sheet, master, region("GLOBALINFO", "BOXCHECKED"), s,
-                  QRect(420 + s * 20, 40, 16, 18), false, true);
-        drawFrame(sheet, master, region("GLOBALINFO", "BOXUNCHECKED"), s,
-                  QRect(420 + s * 20, 62, 16, 18), false, true);
-        drawFrame(sheet, master, region("GLOBALINFO", "BOXGRAYED"), s,
-                  QRect(420 + s * 20, 84, 16, 18), false, true);
-        drawFrame(sheet, master, region("GLOBALINFO", "RADIOCHECKED"), s,
-                  QRect(490 + s * 20, 40, 16, 18), false, true);
-    }
-    drawFrame(sheet, master, region("TRACKBAR", "SLIDERCHANNEL"), 0, QRect(420, 117, 120, 6), true);
-    for (int s = 0; s < 3; ++s)
-        drawFrame(sheet, master, region("TRACKBAR", "SLIDERMASK"), s,
-                  QRect(440 + s * 30, 110, 11, 21), false, true);
-    drawFrame(sheet, master, region("MENUITEM", "BORDERSMASK"), 1, QRect(320, 130, 80, 18), true);
-    drawFrame(sheet, master, region("GLOBALINFO", "GRIPIMAGE"), 0,
-              QRect(window.right() - 16, window.bottom() - 16, 13, 13), false, true);
     return sheet;
 }
 

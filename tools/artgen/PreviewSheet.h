@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Sonaveld developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A mock-up of the themed elements built from the drawn pictures, for looking at the art in use
-// (frames cut into pieces and stretched, masks applied over backgrounds). Not a program asset.
+// The theme's elements in each state, painted by the program's own skin painter from the stored
+// theme and the pictures drawn just now: for looking at the art in use. Not a program asset.
 #pragma once
 
 #include <QImage>

@@ -4,7 +4,8 @@
 // Draws every picture of the program and writes the files into the folder given as argument.
 //
 //   sonaveld_artgen <output folder>
-//   sonaveld_artgen --preview <file.png>   a mock-up of the frames in use, for looking at them
+//   sonaveld_artgen --preview <file.png>   every themed element in each state, as the program
+//   paints it
 //
 // Output is fully determined by this code (and the DejaVu Sans Bold font file for the glyphs),
 // so running it again reproduces the committed files byte for byte.
@@ -15,7 +16,6 @@
 #include "IconArt.h"
 #include "MasterBitmapArt.h"
 #include "PreviewSheet.h"
-#include "Quantizer.h"
 #include "WoodArt.h"
 
 #include <QDir>
@@ -38,42 +38,33 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return file.write(bytes) == bytes.size();
 }
 
-artgen::IconEntry iconEntry(int size, int colours)
-{
-    const QImage picture = iconPicture(size);
-    // Colours under transparent pixels do not matter; flatten them so they take no palette room.
-    QImage flat = picture.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < flat.height(); ++y)
-        for (int x = 0; x < flat.width(); ++x)
-            if (qAlpha(flat.pixel(x, y)) < 128)
-                flat.setPixel(x, y, qRgb(0, 0, 0));
-    return {quantize(flat, colours, {qRgb(0, 0, 0)}), picture};
-}
-
 bool writeAll(const QString& folder)
 {
     QDir().mkpath(folder);
     const QDir dir(folder);
-    auto put = [&](const char* name, const QByteArray& bytes) {
+    auto put = [&](const QByteArray& name, const QByteArray& bytes) {
         const bool ok = writeFile(dir.filePath(QString::fromLatin1(name)), bytes);
-        std::printf("%-16s %7lld bytes%s\n", name, static_cast<long long>(bytes.size()),
+        std::printf("%-20s %7lld bytes%s\n", name.constData(), static_cast<long long>(bytes.size()),
                     ok ? "" : "  WRITE FAILED");
         return ok;
     };
 
+    // Each program picture also at twice the resolution ("@2x"), drawn, not enlarged, for
+    // screens with a device pixel ratio above 1.
     bool ok = true;
-    ok &= put("guitar_main.png",
-              encodePngRgba(classicalGuitarPicture(QSize(136, 252)), IendCrc::Zero));
-    ok &= put("guitar_about.png",
-              encodePngRgba(classicalGuitarPicture(QSize(76, 140)), IendCrc::Zero));
-    ok &= put("glyphs.png", encodePngRgba(glyphStrip(), IendCrc::Zero));
-    for (int size : {16, 32, 48, 256}) {
-        const QByteArray name = "icon_" + QByteArray::number(size) + ".png";
-        // Installed for the desktop too, where libpng reads them: a real IEND CRC.
-        ok &= put(name.constData(), encodePngRgba(iconPicture(size), IendCrc::Valid));
+    for (int scale : {1, 2}) {
+        const QByteArray at = scale == 1 ? "" : "@2x";
+        ok &= put("guitar_main" + at + ".png",
+                  encodePngRgba(classicalGuitarPicture(QSize(136, 252), scale), IendCrc::Zero));
+        ok &= put("guitar_about" + at + ".png",
+                  encodePngRgba(classicalGuitarPicture(QSize(76, 140), scale), IendCrc::Zero));
+        ok &= put("glyphs" + at + ".png", encodePngRgba(glyphStrip(scale), IendCrc::Zero));
+        for (int size : {16, 32, 48, 256}) {
+            // Installed for the desktop too, where libpng reads them: a real IEND CRC.
+            ok &= put("icon_" + QByteArray::number(size) + at + ".png",
+                      encodePngRgba(iconPicture(size, scale), IendCrc::Valid));
+        }
     }
-    ok &= put("icon.ico", encodeIco({iconEntry(16, 256), iconEntry(32, 16), iconEntry(32, 256),
-                                     iconEntry(48, 256)}));
     ok &= put("master.bmp", encodeBmp8(masterBitmapIndexed()));
     ok &= put("wood.jpg", encodeJpegBaseline444(woodTexture(), 88));
     return ok;

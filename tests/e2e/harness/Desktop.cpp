@@ -5,7 +5,9 @@
 
 #include "Tools.h"
 
+#include <QDeadlineTimer>
 #include <QRegularExpression>
+#include <QThread>
 
 namespace sonaveld::harness::desktop {
 
@@ -24,14 +26,40 @@ QString findWindow(qint64 pid, const QString& title)
     return QString::fromLatin1(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0);
 }
 
+ClientWindow clientWindow(const QString& id, QSize clientSize)
+{
+    const QRect outer = geometry(id);
+    if (id.isEmpty() || outer.width() < clientSize.width() || outer.height() < clientSize.height())
+        return {};
+    const int border = (outer.width() - clientSize.width()) / 2;
+    const QPoint origin(border, outer.height() - clientSize.height() - border);
+    return {id, QRect(origin, clientSize)};
+}
+
+QStringList visibleWindows(qint64 pid)
+{
+    QByteArray out;
+    runTool(QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+             QStringLiteral("--pid"), QString::number(pid)},
+            &out);
+    return QString::fromLatin1(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 bool movePointer(const QString& window, QPoint at)
 {
-    // "--sync" waits for the pointer to move, forever when it is already there: so it goes
-    // there from one pixel aside.
+    // xdotool's --sync waits for the pointer to move, which it never does when it is there
+    // already.
+    QByteArray out;
+    const QRect place = geometry(window);
+    if (place.isValid() &&
+        runTool(QStringLiteral("xdotool"), {QStringLiteral("getmouselocation")}, &out)) {
+        const QPoint target = place.topLeft() + at;
+        if (out.startsWith(QStringLiteral("x:%1 y:%2 ").arg(target.x()).arg(target.y()).toLatin1()))
+            return true;
+    }
     return runTool(QStringLiteral("xdotool"),
-                   {QStringLiteral("mousemove"), QStringLiteral("--window"), window,
-                    QString::number(at.x() + 1), QString::number(at.y()),
-                    QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                   {QStringLiteral("mousemove"), QStringLiteral("--sync"),
                     QStringLiteral("--window"), window, QString::number(at.x()),
                     QString::number(at.y())});
 }
@@ -40,6 +68,22 @@ bool click(const QString& window, QPoint at)
 {
     return movePointer(window, at) &&
            runTool(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
+}
+
+bool click(const ClientWindow& window, QPoint at)
+{
+    return click(window.id, window.toWindow(at));
+}
+
+bool movePointer(const ClientWindow& window, QPoint at)
+{
+    return movePointer(window.id, window.toWindow(at));
+}
+
+QImage grab(const ClientWindow& window)
+{
+    const QImage whole = grab(window.id);
+    return whole.isNull() ? whole : whole.copy(window.client);
 }
 
 QImage grab(const QString& window)
@@ -54,7 +98,10 @@ QImage grab(const QString& window)
 QRect geometry(const QString& window)
 {
     QByteArray out;
-    if (!runTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window}, &out))
+    const QStringList which = window == QLatin1String("root")
+                                  ? QStringList{QStringLiteral("-root")}
+                                  : QStringList{QStringLiteral("-id"), window};
+    if (!runTool(QStringLiteral("xwininfo"), which, &out))
         return {};
     const QString text = QString::fromLatin1(out);
     const auto field = [&text](const char* name, bool* ok) {
@@ -67,6 +114,64 @@ QRect geometry(const QString& window)
     const QRect rect(field("Absolute upper-left X", &ok), field("Absolute upper-left Y", &ok),
                      field("Width", &ok), field("Height", &ok));
     return ok ? rect : QRect();
+}
+
+bool drag(const QString& window, QPoint from, QPoint by, int steps)
+{
+    if (!movePointer(window, from) ||
+        !runTool(QStringLiteral("xdotool"), {QStringLiteral("mousedown"), QStringLiteral("1")}))
+        return false;
+    bool ok = true;
+    QPoint done;
+    for (int i = 1; i <= steps && ok; ++i) {
+        const QPoint next = by * i / steps;
+        const QPoint step = next - done;
+        done = next;
+        const QRect before = geometry(window);
+        ok = runTool(QStringLiteral("xdotool"),
+                     {QStringLiteral("mousemove_relative"), QStringLiteral("--sync"),
+                      QStringLiteral("--"), QString::number(step.x()), QString::number(step.y())});
+        // The window follows the pointer; the next step waits for it (bounded).
+        const QDeadlineTimer deadline(2000);
+        while (ok && geometry(window) == before && !deadline.hasExpired())
+            QThread::msleep(10);
+    }
+    return runTool(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")}) &&
+           ok;
+}
+
+bool doubleClick(const QString& window, QPoint at)
+{
+    return movePointer(window, at) &&
+           runTool(QStringLiteral("xdotool"),
+                   {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                    QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+}
+
+bool rightClick(const QString& window, QPoint at)
+{
+    return movePointer(window, at) &&
+           runTool(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("3")});
+}
+
+bool key(const QStringList& keys)
+{
+    return runTool(
+        QStringLiteral("xdotool"),
+        QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50")} + keys);
+}
+
+QString property(const QString& window, const QString& name)
+{
+    QByteArray out;
+    if (!runTool(QStringLiteral("xprop"), {QStringLiteral("-id"), window, name}, &out))
+        return {};
+    return QString::fromUtf8(out).trimmed();
+}
+
+QSize screenSize()
+{
+    return geometry(QStringLiteral("root")).size();
 }
 
 bool isViewable(const QString& window)

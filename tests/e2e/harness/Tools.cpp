@@ -25,4 +25,15 @@ bool runTool(const QString& program, const QStringList& arguments, QByteArray* o
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
+void stopProcess(QProcess& process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(3000)) {
+        process.kill();
+        process.waitForFinished(3000);
+    }
+}
+
 } // namespace sonaveld::harness

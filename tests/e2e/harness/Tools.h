@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -13,5 +14,8 @@ namespace sonaveld::harness {
 /// it exited with 0; its standard output goes to `output` when given.
 bool runTool(const QString& program, const QStringList& arguments, QByteArray* output = nullptr,
              int timeoutMs = 5000);
+
+/// Ends a started process: asks it to stop, and kills it when it has not within a few seconds.
+void stopProcess(QProcess& process);
 
 } // namespace sonaveld::harness

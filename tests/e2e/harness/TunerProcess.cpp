@@ -4,6 +4,8 @@
 #include "TunerProcess.h"
 
 #include "Desktop.h"
+#include "ProgramTitle.h"
+#include "Tools.h"
 
 #include <QDeadlineTimer>
 #include <QThread>
@@ -57,6 +59,12 @@ QPoint TunerProcess::restingPlace()
     return {80, 130};
 }
 
+desktop::ClientWindow TunerProcess::aboutWindow() const
+{
+    return desktop::clientWindow(desktop::findWindow(pid(), QString::fromLatin1(kAboutTitle)),
+                                 kAboutClientSize);
+}
+
 QPoint TunerProcess::aboutButton()
 {
     // sButton7: 120 x 33 at (312, 220).
@@ -71,19 +79,14 @@ QPoint TunerProcess::aboutOkButton()
 
 TunerProcess::TunerProcess(const QString& executable, const QByteArray& pulseServer,
                            const QString& title)
-    : m_executable(executable), m_pulseServer(pulseServer), m_title(title)
+    : m_executable(executable), m_pulseServer(pulseServer),
+      m_title(title.isEmpty() ? programTitle(executable) : title)
 {
 }
 
 TunerProcess::~TunerProcess()
 {
-    if (m_process.state() == QProcess::NotRunning)
-        return;
-    m_process.terminate();
-    if (!m_process.waitForFinished(3000)) {
-        m_process.kill();
-        m_process.waitForFinished(3000);
-    }
+    stopProcess(m_process);
 }
 
 bool TunerProcess::start()
@@ -109,13 +112,13 @@ QString TunerProcess::state() const
     return QStringLiteral("exited with code %1").arg(m_process.exitCode());
 }
 
-QString TunerProcess::waitForWindow(int timeoutMs)
+desktop::ClientWindow TunerProcess::waitForWindow(int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
     while (isRunning()) {
         const QString window = desktop::findWindow(pid(), m_title);
         if (!window.isEmpty())
-            return window;
+            return desktop::clientWindow(window, kClientSize);
         if (deadline.hasExpired())
             break;
         QThread::msleep(20);

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "Desktop.h"
+
 #include <QByteArray>
 #include <QPoint>
 #include <QProcess>
@@ -16,7 +18,9 @@ namespace sonaveld::harness {
 class TunerProcess
 {
 public:
-    static constexpr const char* kTitle = "Guitar Sonaveld 1.0";
+    /// The client areas of the main window and of the About window.
+    static constexpr QSize kClientSize{445, 268};
+    static constexpr QSize kAboutClientSize{288, 192};
 
     /// In the main window's client coordinates: string button `n` (1..6, three rows of two on
     /// the string tool bar) and the Mute button.
@@ -35,9 +39,10 @@ public:
     static constexpr const char* kAboutTitle = "About";
 
     /// `pulseServer` as in PULSE_SERVER; empty keeps the environment's. `title` is the main
-    /// window's.
+    /// window's title to the window system; empty: the tuner's, the task bar's text made from
+    /// the executable's name.
     TunerProcess(const QString& executable, const QByteArray& pulseServer = {},
-                 const QString& title = QString::fromLatin1(kTitle));
+                 const QString& title = {});
     ~TunerProcess();
 
     TunerProcess(const TunerProcess&) = delete;
@@ -47,8 +52,10 @@ public:
     bool isRunning() const { return m_process.state() == QProcess::Running; }
     qint64 pid() const { return m_process.processId(); }
 
-    /// Waits (bounded) for the main window to be mapped; its X window id, or empty.
-    QString waitForWindow(int timeoutMs = 20000);
+    /// Waits (bounded) for the main window to be mapped; empty when it did not come.
+    desktop::ClientWindow waitForWindow(int timeoutMs = 20000);
+    /// The About window while it is shown, else empty.
+    desktop::ClientWindow aboutWindow() const;
 
     /// "running", or how the process ended: for failure messages.
     QString state() const;

@@ -12,7 +12,8 @@ namespace sonaveld {
 
 class SkinManager;
 
-/// Draws one window's frame and title bar from the theme. Non-visual; one per window.
+/// Draws one window's frame and title bar from the theme. Non-visual; one per window. A Form
+/// hands its frame, title bar and window menu to the provider it is given.
 class SkinProvider : public QObject
 {
     Q_OBJECT
@@ -29,8 +30,15 @@ public:
     QString section() const { return m_section; }
     void setSection(const QString& section) { m_section = section; }
 
+    /// Without SystemMenu the title bar carries no buttons at all and the window menu only Move
+    /// and Size; with it, Close, and Minimise where Minimize is set. Maximise is never offered
+    /// (the windows have a fixed size).
     BorderIcons borderIcons() const { return m_borderIcons; }
-    void setBorderIcons(BorderIcons icons) { m_borderIcons = icons; }
+    void setBorderIcons(BorderIcons icons);
+
+signals:
+    /// The border icons changed: the window lays out its title bar again.
+    void changed();
 
 private:
     QWidget* m_window;

@@ -1,0 +1,320 @@
+// SPDX-FileCopyrightText: 2026 The Sonaveld developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "SkinPainter.h"
+
+#include "ColorRef.h"
+#include "FrameLayout.h"
+#include "SectionLook.h"
+#include "SkinPicture.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <vector>
+
+namespace sonaveld {
+
+namespace {
+
+std::atomic<int> renderedElements{0};
+
+QRgb rgbFromColorRef(quint32 ref)
+{
+    return qRgb(int(ref & 0xff), int((ref >> 8) & 0xff), int((ref >> 16) & 0xff));
+}
+
+/// The fill of `look` in an opaque 32-bit picture of `format` (RGB32, or premultiplied ARGB32,
+/// whose opaque pixels are the same words).
+QImage renderFillInto(const StateLook& look, QSize size, QImage::Format format)
+{
+    QImage out(size, format);
+    if (out.isNull())
+        return out;
+    const QRgb color = look.color.rgb();
+    const int image = std::clamp(look.imagePercent, 0, 100);
+    const int gradient = std::clamp(look.gradientPercent, 0, 100);
+    const int shares = image + gradient;
+    if (shares <= 0 || shares > 100) {
+        out.fill(color);
+        return out;
+    }
+    const int rest = 100 - shares;
+    const bool tiled = image > 0 && !look.pattern.isNull();
+    const bool across = look.gradient.direction() == int(GradientDirection::LeftToRight);
+    const QVector<quint32> line =
+        gradient > 0 ? gradientLine(look.gradient, across ? size.width() : size.height())
+                     : QVector<quint32>();
+    // Everything but the pattern, weighted and rounded, for one row (or column).
+    struct Base
+    {
+        uint r, g, b;
+    };
+    auto base = [&](int position) {
+        const QRgb g = line.isEmpty() ? color : rgbFromColorRef(line[position]);
+        return Base{uint(qRed(g) * gradient + qRed(color) * rest + 50),
+                    uint(qGreen(g) * gradient + qGreen(color) * rest + 50),
+                    uint(qBlue(g) * gradient + qBlue(color) * rest + 50)};
+    };
+    const uint share = uint(image);
+    auto pixel = [share](QRgb p, const Base& b) {
+        return 0xff000000u | ((p >> 16 & 0xff) * share + b.r) / 100 << 16 |
+               ((p >> 8 & 0xff) * share + b.g) / 100 << 8 | ((p & 0xff) * share + b.b) / 100;
+    };
+    const QImage& tile = look.pattern;
+    const int width = size.width();
+    if (tiled && image == 100) {
+        // The pattern alone (a window frame's): its rows copied, repeated from the left edge.
+        for (int y = 0; y < size.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+            const auto* tileRow =
+                reinterpret_cast<const QRgb*>(tile.constScanLine(y % tile.height()));
+            for (int x = 0; x < width; x += tile.width())
+                std::copy_n(tileRow, std::min(tile.width(), width - x), row + x);
+        }
+        return out;
+    }
+    std::vector<Base> columns;
+    if (across)
+        for (int x = 0; x < width; ++x)
+            columns.push_back(base(x));
+    for (int y = 0; y < size.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        const Base rowBase = across ? Base{} : base(y);
+        if (!tiled) {
+            for (int x = 0; x < width; ++x)
+                row[x] = pixel(color, across ? columns[size_t(x)] : rowBase);
+            continue;
+        }
+        // The tile's row, repeated from the left edge.
+        const auto* tileRow = reinterpret_cast<const QRgb*>(tile.constScanLine(y % tile.height()));
+        for (int x = 0; x < width; x += tile.width()) {
+            const int run = std::min(tile.width(), width - x);
+            if (across)
+                for (int i = 0; i < run; ++i)
+                    row[x + i] = pixel(tileRow[i], columns[size_t(x + i)]);
+            else
+                for (int i = 0; i < run; ++i)
+                    row[x + i] = pixel(tileRow[i], rowBase);
+        }
+    }
+    return out;
+}
+
+/// Lets through only `shown` percent of an opaque premultiplied picture.
+void fadeOpaque(QImage& out, int shown)
+{
+    const uint alpha = uint((shown * 255 + 50) / 100);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            row[x] = qPremultiply((row[x] & 0x00ffffffu) | (alpha << 24));
+    }
+}
+
+/// In a masked frame's corners the key colour lets the parent show: the fill is cut away there.
+void cutCornerHoles(QImage& out, const QImage& holes, const FramePiece& corner)
+{
+    for (int y = 0; y < corner.target.height(); ++y) {
+        const uchar* hole = holes.constScanLine(corner.source.top() + y) + corner.source.left();
+        auto* row =
+            reinterpret_cast<QRgb*>(out.scanLine(corner.target.top() + y)) + corner.target.left();
+        for (int x = 0; x < corner.target.width(); ++x)
+            if (hole[x])
+                row[x] = 0;
+    }
+}
+
+void drawFrame(QImage& out, const ElementRequest& request)
+{
+    const SkinPicture& picture = *request.frame;
+    const SkinPicture::Frame& frame = picture.frame(request.state);
+    const QVector<FramePiece> pieces =
+        framePieces(picture.frameSize, picture.borderWidth, request.size,
+                    request.fillsInterior && picture.drawsMiddle());
+    if (!frame.holes.isNull())
+        for (const FramePiece& piece : pieces)
+            if (piece.kind == FramePiece::Kind::Corner)
+                cutCornerHoles(out, frame.holes, piece);
+
+    QPainter painter(&out);
+    for (const FramePiece& piece : pieces) {
+        if (piece.kind == FramePiece::Kind::Corner) {
+            painter.drawImage(piece.target.topLeft(), frame.keyed, piece.source);
+        } else if (picture.stretch) {
+            painter.drawImage(piece.target, frame.plain, piece.source);
+        } else {
+            // Repeated from the piece's own start along the edge (or over the interior).
+            painter.setBrushOrigin(piece.target.topLeft());
+            painter.fillRect(piece.target, QBrush(frame.plain.copy(piece.source)));
+        }
+    }
+}
+
+} // namespace
+
+QImage renderFill(const StateLook& look, QSize size)
+{
+    return renderFillInto(look, size, QImage::Format_RGB32);
+}
+
+namespace {
+
+/// Percent of the element's own fill that covers what lies below.
+int shownShare(const ElementRequest& request)
+{
+    if (!request.look)
+        return 0;
+    const StateLook& look = request.look->forState(request.state);
+    return request.onParentBackground ? 100 - std::clamp(look.transparency, 0, 100) : 100;
+}
+
+/// An element that shows neither fill nor frame (a see-through section without pictures, as
+/// the tool bars') leaves what lies below as it is.
+bool showsNothing(const ElementRequest& request)
+{
+    return shownShare(request) == 0 && (!request.frame || request.frame->isEmpty());
+}
+
+} // namespace
+
+QImage renderElement(const ElementRequest& request)
+{
+    ++renderedElements;
+    QImage out;
+    if (request.look) {
+        const StateLook& look = request.look->forState(request.state);
+        const int shown = shownShare(request);
+        if (shown > 0) {
+            out = renderFillInto(look, request.size, QImage::Format_ARGB32_Premultiplied);
+            if (shown < 100)
+                fadeOpaque(out, shown);
+        }
+    }
+    if (out.isNull()) {
+        out = QImage(request.size, QImage::Format_ARGB32_Premultiplied);
+        if (out.isNull())
+            return out;
+        out.fill(Qt::transparent);
+    }
+    if (request.frame && !request.frame->isEmpty())
+        drawFrame(out, request);
+    return out;
+}
+
+QPixmap elementPicture(const ElementRequest& request)
+{
+    if (request.size.isEmpty() || showsNothing(request))
+        return {};
+    const bool cacheable =
+        (!request.look || request.look->id) && (!request.frame || request.frame->id);
+    if (!cacheable)
+        return QPixmap::fromImage(renderElement(request));
+    const QString key = QStringLiteral("sonaveld-element:%1:%2:%3:%4x%5:%6%7")
+                            .arg(request.look ? request.look->id : 0)
+                            .arg(request.frame ? request.frame->id : 0)
+                            .arg(request.state)
+                            .arg(request.size.width())
+                            .arg(request.size.height())
+                            .arg(int(request.fillsInterior))
+                            .arg(int(request.onParentBackground));
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap::fromImage(renderElement(request));
+        QPixmapCache::insert(key, picture);
+    }
+    return picture;
+}
+
+void paintElement(QPainter& painter, QPoint at, const ElementRequest& request)
+{
+    const QPixmap picture = elementPicture(request);
+    if (!picture.isNull())
+        painter.drawPixmap(at, picture);
+}
+
+void paintElementBlend(QPainter& painter, QPoint at, const ElementRequest& from,
+                       const ElementRequest& to, qreal amount)
+{
+    if (amount >= 1 || from == to) {
+        paintElement(painter, at, to);
+        return;
+    }
+    // An element that shows nothing in one of the states is a transparent picture there.
+    auto picture = [](const ElementRequest& request) {
+        QImage image = elementPicture(request).toImage();
+        if (image.isNull() && !request.size.isEmpty()) {
+            image = QImage(request.size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+        }
+        return image;
+    };
+    const QImage mixed = blendPictures(picture(from), picture(to), amount);
+    if (!mixed.isNull())
+        painter.drawImage(at, mixed);
+}
+
+int renderedElementCount()
+{
+    return renderedElements.load();
+}
+
+void paintGlyph(QPainter& painter, const SkinPicture& glyph, int state, const QRect& target)
+{
+    if (glyph.isEmpty() || target.isEmpty())
+        return;
+    const QImage& image = glyph.frame(state).keyed;
+    if (target.size() == image.size())
+        painter.drawImage(target.topLeft(), image);
+    else
+        painter.drawImage(target, image);
+}
+
+void paintSkinText(QPainter& painter, const QRect& rect, int flags, const QString& text,
+                   const FontColors& colors)
+{
+    static constexpr QPoint kShifts[] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
+    painter.save();
+    for (size_t i = 0; i < colors.contours.size(); ++i) {
+        if (colors.contours[i] < 0)
+            continue;
+        painter.setPen(fromColorRef(quint32(colors.contours[i])));
+        painter.drawText(rect.translated(kShifts[i]), flags, text);
+    }
+    painter.setPen(fromColorRef(colors.text >= 0 ? quint32(colors.text) : 0));
+    painter.drawText(rect, flags, text);
+    painter.restore();
+}
+
+QImage blendPictures(const QImage& from, const QImage& to, qreal amount)
+{
+    if (amount <= 0 || to.size() != from.size())
+        return amount <= 0 ? from : to;
+    if (amount >= 1)
+        return to;
+    const uint k = uint(amount * 256 + 0.5);
+    const QImage a = from.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = to.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage out(b.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < out.height(); ++y) {
+        const auto* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        auto* ro = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            QRgb v = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                const uint ca = (ra[x] >> shift) & 0xff;
+                const uint cb = (rb[x] >> shift) & 0xff;
+                v |= ((ca * (256 - k) + cb * k + 128) >> 8) << shift;
+            }
+            ro[x] = v;
+        }
+    }
+    return out;
+}
+
+} // namespace sonaveld

@@ -1,0 +1,437 @@
+// SPDX-FileCopyrightText: 2026 The Sonaveld developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The real sonaveld executable as a screen reader meets it: through the AT-SPI registry on the
+// accessibility bus (scripts/with-accessibility-bus.sh), on the real X server, heard through the
+// test sound server's null sink.
+
+#include "MonitorRecorder.h"
+#include "ResourceCatalog.h"
+#include "SoundServer.h"
+#include "ToneMatch.h"
+#include "Tools.h"
+#include "TunerProcess.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusReply>
+#include <QDBusVariant>
+#include <QFileInfo>
+#include <QTest>
+
+using namespace sonaveld;
+using namespace sonaveld::harness;
+
+namespace {
+
+constexpr qint64 kRate = 44100;
+
+// What assistive tools call the string buttons, string 1 first.
+constexpr const char16_t* kStringNames[] = {
+    u"String 1, high E, 329.63 Hz", u"String 2, B, 246.94 Hz", u"String 3, G, 196.00 Hz",
+    u"String 4, D, 146.83 Hz",      u"String 5, A, 110.00 Hz", u"String 6, low E, 82.41 Hz"};
+
+// The action that presses a button or follows a link.
+const QString kPress = QStringLiteral("Press");
+
+// Bits of AT-SPI's state set (AtspiStateType): a checked button, an object on screen.
+constexpr int kStateChecked = 4;
+constexpr int kStateShowing = 25;
+
+// One object of an application's accessible tree: a bus name and an object path.
+struct Node
+{
+    QString service;
+    QString path;
+    bool isNull() const { return service.isEmpty(); }
+};
+
+// A minimal AT-SPI client: what a screen reader asks of the registry and the applications.
+class AtSpi
+{
+public:
+    bool connect(QString* error)
+    {
+        QDBusMessage ask = QDBusMessage::createMethodCall(
+            QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+            QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
+        const QDBusReply<QString> address = QDBusConnection::sessionBus().call(ask);
+        if (!address.isValid()) {
+            *error = QStringLiteral("no accessibility bus on the session bus: ") +
+                     address.error().message();
+            return false;
+        }
+        m_bus = QDBusConnection::connectToBus(address.value(), QStringLiteral("a11y"));
+        if (!m_bus.isConnected()) {
+            *error = QStringLiteral("cannot connect to the accessibility bus ") + address.value();
+            return false;
+        }
+        return true;
+    }
+
+    // The root of the application that process `pid` has registered, or null.
+    Node application(qint64 pid)
+    {
+        for (const Node& app : children(registryRoot())) {
+            const QDBusReply<uint> owner = m_bus.interface()->servicePid(app.service);
+            if (owner.isValid() && owner.value() == pid)
+                return app;
+        }
+        return {};
+    }
+
+    // The applications in the registry and their processes, for failure messages.
+    QString registered()
+    {
+        QStringList apps;
+        for (const Node& app : children(registryRoot()))
+            apps << app.service + QLatin1Char('=') +
+                        QString::number(m_bus.interface()->servicePid(app.service).value());
+        return apps.join(QLatin1Char(' '));
+    }
+
+    QList<Node> children(const Node& node)
+    {
+        QList<Node> result;
+        const QDBusMessage reply = call(node, "Accessible", "GetChildren");
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+            return result;
+        const auto arg = reply.arguments().first().value<QDBusArgument>();
+        arg.beginArray();
+        while (!arg.atEnd()) {
+            QString service;
+            QDBusObjectPath path;
+            arg.beginStructure();
+            arg >> service >> path;
+            arg.endStructure();
+            result.push_back({service, path.path()});
+        }
+        arg.endArray();
+        return result;
+    }
+
+    QString name(const Node& node) { return property(node, "Accessible", "Name").toString(); }
+
+    QString roleName(const Node& node)
+    {
+        return first(call(node, "Accessible", "GetRoleName")).toString();
+    }
+
+    bool hasState(const Node& node, int state)
+    {
+        const QDBusMessage reply = call(node, "Accessible", "GetState");
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+            return false;
+        QList<uint> words;
+        reply.arguments().first().value<QDBusArgument>() >> words;
+        return words.size() == 2 && (words[state / 32] >> (state % 32)) & 1u;
+    }
+
+    QStringList actionNames(const Node& node)
+    {
+        const int count = property(node, "Action", "NActions").toInt();
+        QStringList names;
+        for (int i = 0; i < count; ++i)
+            names.push_back(first(call(node, "Action", "GetName", {QVariant(i)})).toString());
+        return names;
+    }
+
+    bool doAction(const Node& node, const QString& action)
+    {
+        const int index = int(actionNames(node).indexOf(action));
+        return index >= 0 && first(call(node, "Action", "DoAction", {QVariant(index)})).toBool();
+    }
+
+    QVariant value(const Node& node, const QString& which)
+    {
+        return property(node, "Value", which);
+    }
+
+    bool setValue(const Node& node, double value)
+    {
+        QDBusMessage message = QDBusMessage::createMethodCall(
+            node.service, node.path, QStringLiteral("org.freedesktop.DBus.Properties"),
+            QStringLiteral("Set"));
+        message.setArguments({QStringLiteral("org.a11y.atspi.Value"),
+                              QStringLiteral("CurrentValue"),
+                              QVariant::fromValue(QDBusVariant(value))});
+        return m_bus.call(message, QDBus::Block, 5000).type() == QDBusMessage::ReplyMessage;
+    }
+
+    // Every object below `root` (depth first), by name; "" collects the unnamed.
+    QMultiHash<QString, Node> named(const Node& root)
+    {
+        QMultiHash<QString, Node> found;
+        QList<Node> pending = children(root);
+        for (int visited = 0; !pending.isEmpty() && visited < 500; ++visited) {
+            const Node node = pending.takeFirst();
+            found.insert(name(node), node);
+            pending += children(node);
+        }
+        return found;
+    }
+
+    QString dump(const Node& node, int depth = 0)
+    {
+        QString out = QString(depth * 2, u' ') + roleName(node) + QStringLiteral(" \"") +
+                      name(node) + QStringLiteral("\"\n");
+        for (const Node& child : children(node))
+            out += dump(child, depth + 1);
+        return out;
+    }
+
+private:
+    static Node registryRoot()
+    {
+        return {QStringLiteral("org.a11y.atspi.Registry"),
+                QStringLiteral("/org/a11y/atspi/accessible/root")};
+    }
+
+    QDBusMessage call(const Node& node, const QString& interface, const QString& method,
+                      const QVariantList& arguments = {})
+    {
+        QDBusMessage message = QDBusMessage::createMethodCall(
+            node.service, node.path, QStringLiteral("org.a11y.atspi.") + interface, method);
+        message.setArguments(arguments);
+        return m_bus.call(message, QDBus::Block, 5000);
+    }
+
+    QVariant property(const Node& node, const QString& interface, const QString& name)
+    {
+        QDBusMessage message = QDBusMessage::createMethodCall(
+            node.service, node.path, QStringLiteral("org.freedesktop.DBus.Properties"),
+            QStringLiteral("Get"));
+        message.setArguments({QStringLiteral("org.a11y.atspi.") + interface, name});
+        return first(m_bus.call(message, QDBus::Block, 5000)).value<QDBusVariant>().variant();
+    }
+
+    static QVariant first(const QDBusMessage& reply)
+    {
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+            return {};
+        return reply.arguments().first();
+    }
+
+    QDBusConnection m_bus{QString()};
+};
+
+} // namespace
+
+class AccessibilityEndToEndTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void controlsAreNamedWithTheirState();
+    void stringButtonPressedThroughItsActionIsHeard();
+    void volumeSetThroughItsValue();
+    void aboutWindowReadsAndClosesWithOk();
+
+private:
+    // Waits for the object named `name` in the tuner's tree; null at the deadline.
+    Node waitForNamed(const QString& name, int timeoutMs = 10000);
+
+    QString m_executable = QStringLiteral(SONAVELD_EXECUTABLE);
+    QByteArray m_server;
+    AtSpi m_atspi;
+    std::unique_ptr<TunerProcess> m_tuner;
+    Node m_app;
+};
+
+void AccessibilityEndToEndTest::initTestCase()
+{
+    // Run under scripts/with-test-services.sh and scripts/with-accessibility-bus.sh.
+    QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "DISPLAY is not set: no X server");
+    m_server = qgetenv("PULSE_SERVER");
+    QVERIFY2(!m_server.isEmpty(), "PULSE_SERVER is not set: no sound server");
+    QVERIFY2(soundserver::hasTunerSink(m_server),
+             "the sound server of PULSE_SERVER does not answer or has no sink \"tuner\"");
+    QVERIFY2(QFileInfo(m_executable).isExecutable(), qPrintable(m_executable));
+    QString error;
+    QVERIFY2(m_atspi.connect(&error), qPrintable(error));
+}
+
+void AccessibilityEndToEndTest::init()
+{
+    QVERIFY(soundserver::setFullVolume(m_server));
+    m_tuner = std::make_unique<TunerProcess>(m_executable);
+    QVERIFY(m_tuner->start());
+    QVERIFY2(!m_tuner->waitForWindow().isEmpty(), qPrintable(m_tuner->state()));
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        !(m_app = m_atspi.application(m_tuner->pid())).isNull(),
+        qPrintable(QStringLiteral("the tuner (%1) did not register with the accessibility "
+                                  "registry; registered: %2")
+                       .arg(m_tuner->pid())
+                       .arg(m_atspi.registered())),
+        20000);
+}
+
+void AccessibilityEndToEndTest::cleanup()
+{
+    m_tuner.reset();
+    m_app = {};
+}
+
+Node AccessibilityEndToEndTest::waitForNamed(const QString& name, int timeoutMs)
+{
+    Node node;
+    (void)QTest::qWaitFor(
+        [&] {
+            node = m_atspi.named(m_app).value(name);
+            return !node.isNull();
+        },
+        timeoutMs);
+    return node;
+}
+
+void AccessibilityEndToEndTest::controlsAreNamedWithTheirState()
+{
+    QVERIFY2(!waitForNamed(QStringLiteral("Mute")).isNull(), qPrintable(m_atspi.dump(m_app)));
+    const QMultiHash<QString, Node> nodes = m_atspi.named(m_app);
+    const QString tree = m_atspi.dump(m_app);
+
+    // Seven buttons, pressable, named for what they play; Mute is the one down (checked).
+    QStringList buttons;
+    for (const char16_t* name : kStringNames)
+        buttons << QString::fromUtf16(name);
+    buttons << QStringLiteral("Mute");
+    for (const QString& name : std::as_const(buttons)) {
+        const Node button = nodes.value(name);
+        QVERIFY2(!button.isNull(), qPrintable(name + QStringLiteral(" is missing in\n") + tree));
+        QCOMPARE(m_atspi.roleName(button), QStringLiteral("push button"));
+        QCOMPARE(m_atspi.hasState(button, kStateChecked), name == QStringLiteral("Mute"));
+        QVERIFY2(m_atspi.actionNames(button).contains(kPress), qPrintable(name));
+    }
+
+    // The bars: sliders in percent; the sink is at 100 % when the tuner starts.
+    for (const QString& name : {QStringLiteral("Left volume"), QStringLiteral("Right volume")}) {
+        const Node bar = nodes.value(name);
+        QVERIFY2(!bar.isNull(), qPrintable(name + QStringLiteral(" is missing in\n") + tree));
+        QCOMPARE(m_atspi.roleName(bar), QStringLiteral("slider"));
+        QCOMPARE(m_atspi.value(bar, QStringLiteral("MaximumValue")).toDouble(), 100.0);
+        QCOMPARE(m_atspi.value(bar, QStringLiteral("MinimumValue")).toDouble(), 0.0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_atspi.value(bar, QStringLiteral("CurrentValue")).toDouble(),
+                                  100.0, 5000);
+    }
+
+    // Nothing is left as an anonymous filler.
+    QVERIFY2(!tree.contains(QStringLiteral("filler")), qPrintable(tree));
+}
+
+void AccessibilityEndToEndTest::stringButtonPressedThroughItsActionIsHeard()
+{
+    const Node string3 = waitForNamed(QString::fromUtf16(kStringNames[2]));
+    const Node mute = waitForNamed(QStringLiteral("Mute"));
+    QVERIFY(!string3.isNull() && !mute.isNull());
+    QVERIFY(soundserver::restoreFullVolumeAfterStart(m_server, 3000));
+    const std::vector<qint16> tone = toneAsPlayed(ResourceCatalog::find(u"WAVE", u"st3"));
+    QVERIFY(!tone.empty());
+    const qint64 period = qint64(tone.size());
+
+    MonitorRecorder recorder(m_server);
+    QString error;
+    QVERIFY2(recorder.start(&error), qPrintable(error));
+    QVERIFY(QTest::qWaitFor([&] { return recorder.frames() >= kRate / 10; }, 5000));
+
+    const qint64 pressed = recorder.frames();
+    QVERIFY(m_atspi.doAction(string3, kPress));
+    qint64 start = -1;
+    QTRY_VERIFY2_WITH_TIMEOUT((start = firstSound(recorder.samples(), pressed)) >= 0,
+                              "the press was not heard", 10000);
+    QVERIFY(QTest::qWaitFor([&] { return recorder.frames() >= start + 2 * period; }, 10000));
+    QVERIFY2(firstSound(recorder.samples(), 0) == start, "something sounded before the press");
+    QVERIFY2(loopRun(recorder.samples(), start, tone) >= 2 * period,
+             "what was heard is not ST3 looping from its first sample");
+    QVERIFY(m_atspi.hasState(string3, kStateChecked));
+    QVERIFY(!m_atspi.hasState(mute, kStateChecked));
+
+    // Mixers see whose stream it is and what it is for.
+    QByteArray streams;
+    QVERIFY(runTool(QStringLiteral("pactl"),
+                    {QStringLiteral("--server"), QString::fromLocal8Bit(m_server),
+                     QStringLiteral("list"), QStringLiteral("sink-inputs")},
+                    &streams));
+    for (const char* property :
+         {"application.id = \"com.example.Sonaveld\"",
+          "application.icon_name = \"com.example.Sonaveld\"", "media.role = \"production\""})
+        QVERIFY2(streams.contains(property), streams.constData());
+
+    // Mute, through its action too: silence, and Mute is the one down.
+    QVERIFY(m_atspi.doAction(mute, kPress));
+    QTRY_VERIFY_WITH_TIMEOUT(m_atspi.hasState(mute, kStateChecked), 5000);
+    QVERIFY(!m_atspi.hasState(string3, kStateChecked));
+    const qint64 muted = recorder.frames();
+    QVERIFY(QTest::qWaitFor([&] { return recorder.frames() >= muted + kRate / 2; }, 10000));
+    recorder.stop();
+    QVERIFY2(recorder.failure().isEmpty(), qPrintable(recorder.failure()));
+    QCOMPARE(firstSound(recorder.samples(), muted + kRate / 4), qint64(-1));
+}
+
+void AccessibilityEndToEndTest::volumeSetThroughItsValue()
+{
+    const Node left = waitForNamed(QStringLiteral("Left volume"));
+    const Node right = waitForNamed(QStringLiteral("Right volume"));
+    QVERIFY(!left.isNull() && !right.isNull());
+    QVERIFY(soundserver::restoreFullVolumeAfterStart(m_server, 3000));
+
+    // Half of the range on the left bar; "Synchronize" takes the right one along, and the
+    // sound output follows: both channels at the same level, about half of the full one.
+    QVERIFY(m_atspi.setValue(left, 50.0));
+    QTRY_COMPARE_WITH_TIMEOUT(m_atspi.value(right, QStringLiteral("CurrentValue")).toDouble(), 50.0,
+                              5000);
+    QCOMPARE(m_atspi.value(left, QStringLiteral("CurrentValue")).toDouble(), 50.0);
+    QStringList channels;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (channels = soundserver::sinkVolume(m_server).split(QLatin1Char(' '))).size() == 2 &&
+            channels[0] != soundserver::fullVolume().section(QLatin1Char(' '), 0, 0),
+        5000);
+    QCOMPARE(channels[0], channels[1]);
+    QVERIFY2(std::abs(channels[0].toDouble() / 65536.0 - 0.5) < 0.01, qPrintable(channels[0]));
+}
+
+void AccessibilityEndToEndTest::aboutWindowReadsAndClosesWithOk()
+{
+    const Node about = waitForNamed(QStringLiteral("About"));
+    QVERIFY(!about.isNull());
+    QVERIFY(m_atspi.doAction(about, kPress));
+    QVERIFY2(!waitForNamed(QStringLiteral("OK")).isNull(), qPrintable(m_atspi.dump(m_app)));
+
+    const QMultiHash<QString, Node> nodes = m_atspi.named(m_app);
+    const QString tree = m_atspi.dump(m_app);
+    struct Expected
+    {
+        QString name;
+        QString role;
+    };
+    const Expected expected[] = {
+        {QStringLiteral("Guitar Sonaveld"), QStringLiteral("label")},
+        {QStringLiteral("version 1.0"), QStringLiteral("label")},
+        {QStringLiteral("Address for your remarks:"), QStringLiteral("label")},
+        {QStringLiteral("sonaveld@example.com"), QStringLiteral("link")},
+        {QStringLiteral("Information and new versions:"), QStringLiteral("label")},
+        {QStringLiteral("https://www.example.com/sonaveld/"), QStringLiteral("link")},
+        {QStringLiteral("OK"), QStringLiteral("push button")},
+    };
+    for (const Expected& e : expected) {
+        const Node node = nodes.value(e.name);
+        QVERIFY2(!node.isNull(), qPrintable(e.name + QStringLiteral(" is missing in\n") + tree));
+        QCOMPARE(m_atspi.roleName(node), e.role);
+    }
+
+    // Hidden, not destroyed: the window stays in the tree, no longer showing.
+    const Node ok = nodes.value(QStringLiteral("OK"));
+    QVERIFY(m_atspi.hasState(ok, kStateShowing));
+    QVERIFY(m_atspi.doAction(ok, kPress));
+    QTRY_VERIFY2_WITH_TIMEOUT(!m_atspi.hasState(ok, kStateShowing),
+                              "OK did not close the About window", 5000);
+    QVERIFY2(m_tuner->isRunning(), qPrintable(m_tuner->state()));
+}
+
+QTEST_GUILESS_MAIN(AccessibilityEndToEndTest)
+#include "AccessibilityEndToEndTest.moc"
