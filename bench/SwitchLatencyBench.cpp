@@ -1,20 +1,25 @@
 // SPDX-FileCopyrightText: 2026 The Sonaveld developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Switch latency of the tone player: from the play call (in-process, PulseSoundService) or from
-// the click on a string button (the real executable, clicked with xdotool; timed from the
-// release, where a click takes effect) to the first sample of the new tone on the null sink's
-// monitor, over many switches between ST3 and ST5.
+// Latency of the tone player on each test sound server, side by side in one run: from asking
+// (the play or stop call in-process, PulseSoundService; or the release of a click on the real
+// executable, clicked with xdotool) to what the null sink's monitor shows:
+//   start   silence -> the first sample of ST3
+//   switch  ST3 playing -> the first sample of ST5 (and the silence left between them)
+//   mute    ST5 playing -> the first silent frame
+// Cycles alternate between the servers, with random pauses so that the requests fall anywhere
+// in the sinks' blocks.
 //
-// Usage: bench_switch_latency [call|click] [switches] [monitor fragment in frames]
-// Needs PULSE_SERVER with the null sink "tuner" (and DISPLAY for "click"): run it under
-// scripts/with-test-services.sh.
+// Usage: bench_switch_latency [call|click] [cycles per server] [monitor fragment in frames]
+// Needs the services of scripts/with-test-services.sh (every server in SONAVELD_TEST_SERVERS,
+// and DISPLAY for "click").
 
 #include "BenchLoop.h"
 #include "BenchStats.h"
 #include "Desktop.h"
 #include "MonitorRecorder.h"
 #include "PulseConnection.h"
+#include "PulseOutputSink.h"
 #include "PulseSoundService.h"
 #include "ResourceCatalog.h"
 #include "SoundServer.h"
@@ -23,10 +28,9 @@
 #include "TunerProcess.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QRandomGenerator>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -40,32 +44,48 @@ namespace {
 constexpr qint64 kRate = 44100;
 // Samples that must follow the onset before it counts: long enough to tell ST3 from ST5.
 constexpr qint64 kConfirm = 1000;
-
 // The event loop runs for the sound service's hand-backs; between turns the bench sleeps this
 // long, so that it does not compete with the recorder and the server it measures.
 constexpr int kPauseUs = 200;
 
-// True when the samples before `at` are the end of `tone` itself: `at` is then one of its own
-// loop seams, not the start of a switch.
-bool isSeam(const std::vector<qint16>& recorded, qint64 at, const std::vector<qint16>& tone)
+// One server under test and the way of asking it: tone 0 (ST3), 1 (ST5) or -1 (Mute).
+struct Target
 {
-    const qint64 span = std::min<qint64>({at, qint64(tone.size()), 1000});
-    if (span < 1000)
-        return false;
-    for (qint64 k = 1; k <= span; ++k) {
-        if (recorded[size_t(at - k)] != tone[tone.size() - size_t(k)])
-            return false;
-    }
-    return true;
+    QString kind;
+    QByteArray server;
+    std::unique_ptr<PulseConnection> connection;
+    PulseOutputSink output;
+    std::unique_ptr<PulseSoundService> sound;
+    std::unique_ptr<TunerProcess> tuner;
+    desktop::ClientWindow window;
+    std::unique_ptr<MonitorRecorder> recorder;
+    std::function<void(int which)> prepare; // untimed, before each request
+    std::function<void(int which)> trigger; // timed from its start
+    std::vector<double> start, change, gap, mute;
+    int lost = 0;
+};
+
+// Where `tone` starts looping from its first sample at or after `from`, confirmed; -1 if not yet.
+qint64 onsetAfter(const MonitorRecorder& recorder, qint64 from, const std::vector<qint16>& tone)
+{
+    const std::vector<qint16> heard = recorder.samples(from);
+    const qint64 at = findLoopStart(heard, 0, qint64(heard.size()) - kConfirm, tone, kConfirm);
+    return at < 0 ? -1 : from + at;
 }
 
-// One way of asking for tone `which` (0: ST3, 1: ST5). prepare() runs untimed before each
-// switch; trigger() is timed from its start.
-struct Switcher
+// The first frame from `from` on after which only silence follows for `span` frames; -1.
+qint64 silenceAfter(const MonitorRecorder& recorder, qint64 from, qint64 span)
 {
-    std::function<void(int which)> prepare;
-    std::function<void(int which)> trigger;
-};
+    const std::vector<qint16> heard = recorder.samples(from);
+    qint64 lastSound = -1;
+    for (qint64 i = 0; i < qint64(heard.size()); ++i) {
+        if (heard[size_t(i)] != 0)
+            lastSound = i;
+    }
+    if (qint64(heard.size()) - (lastSound + 1) < span)
+        return -1;
+    return from + lastSound + 1;
+}
 
 } // namespace
 
@@ -73,120 +93,146 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("call");
-    const int switches = argc > 2 ? std::atoi(argv[2]) : 50;
+    const int cycles = argc > 2 ? std::atoi(argv[2]) : 30;
     const int fragment = argc > 3 ? std::atoi(argv[3]) : 64;
     if (mode != "call" && mode != "click") {
-        std::fprintf(stderr, "usage: %s [call|click] [switches] [fragment frames]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [call|click] [cycles] [fragment frames]\n", argv[0]);
         return 2;
     }
-
     const QByteArrayView waves[2] = {ResourceCatalog::find(u"WAVE", u"st3"),
                                      ResourceCatalog::find(u"WAVE", u"st5")};
     const std::vector<qint16> tones[2] = {toneAsPlayed(waves[0]), toneAsPlayed(waves[1])};
-    if (tones[0].empty() || tones[1].empty()) {
-        std::fprintf(stderr, "tones missing\n");
+    const QString folder = qEnvironmentVariable("SONAVELD_SERVERS_DIR");
+    const QStringList kinds =
+        qEnvironmentVariable("SONAVELD_TEST_SERVERS", QStringLiteral("pulseaudio pipewire"))
+            .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (tones[0].empty() || folder.isEmpty()) {
+        std::fprintf(stderr, "run it under scripts/with-test-services.sh\n");
         return 1;
     }
-    const QByteArray server = qgetenv("PULSE_SERVER");
 
-    // In-process: the sound service itself.
-    std::unique_ptr<PulseConnection> connection;
-    std::unique_ptr<PulseSoundService> sound;
-    // From the click: the real executable.
-    std::unique_ptr<TunerProcess> tuner;
-    desktop::ClientWindow window;
-    Switcher switcher;
-    if (mode == "call") {
-        connection = std::make_unique<PulseConnection>("bench_switch_latency");
-        sound = std::make_unique<PulseSoundService>(*connection);
-        switcher.prepare = [](int) {};
-        switcher.trigger = [&](int which) { sound->playLooping(waves[which]); };
-        // The first play also connects to the server; it is not counted.
-        sound->playLooping(waves[1]);
-    } else {
-        tuner = std::make_unique<TunerProcess>(QStringLiteral(SONAVELD_EXECUTABLE));
-        if (!tuner->start() || (window = tuner->waitForWindow()).isEmpty()) {
-            std::fprintf(stderr, "the tuner's window did not come up\n");
+    std::vector<std::unique_ptr<Target>> targets;
+    for (const QString& kind : kinds) {
+        auto t = std::make_unique<Target>();
+        t->kind = kind;
+        t->server = "unix:" + QFile::encodeName(folder + u'/' + kind) + "/native";
+        if (mode == "call") {
+            // libpulse reads PULSE_SERVER when the connection opens (on the first request).
+            qputenv("PULSE_SERVER", t->server);
+            t->connection = std::make_unique<PulseConnection>("bench_switch_latency");
+            t->sound = std::make_unique<PulseSoundService>(*t->connection, t->output);
+            t->sound->stop();
+            bench::spinUntil([] { return false; }, 300, kPauseUs);
+            Target* raw = t.get();
+            t->prepare = [](int) {};
+            t->trigger = [raw, &waves](int which) {
+                if (which < 0)
+                    raw->sound->stop();
+                else
+                    raw->sound->playLooping(waves[which]);
+            };
+        } else {
+            t->tuner =
+                std::make_unique<TunerProcess>(QStringLiteral(SONAVELD_EXECUTABLE), t->server);
+            if (!t->tuner->start() || (t->window = t->tuner->waitForWindow()).isEmpty()) {
+                std::fprintf(stderr, "the tuner's window did not come up (%s)\n", qPrintable(kind));
+                return 1;
+            }
+            Target* raw = t.get();
+            // A tool button acts on the release: press untimed, time the release. The tuners of
+            // the servers share the X server and its middle: this one comes on top first.
+            t->prepare = [raw](int which) {
+                runTool(QStringLiteral("xdotool"), {QStringLiteral("windowraise"), raw->window.id});
+                desktop::movePointer(raw->window,
+                                     which < 0 ? TunerProcess::muteButton()
+                                               : TunerProcess::stringButton(which == 0 ? 3 : 5));
+                runTool(QStringLiteral("xdotool"),
+                        {QStringLiteral("mousedown"), QStringLiteral("1")});
+            };
+            t->trigger = [](int) {
+                runTool(QStringLiteral("xdotool"),
+                        {QStringLiteral("mouseup"), QStringLiteral("1")});
+            };
+        }
+        // The onsets are found by exact sample values: the sink must be at 100 %, with the real
+        // tuner only once its start-up volume write has landed.
+        const bool full = t->tuner ? soundserver::restoreFullVolumeAfterStart(t->server, 3000)
+                                   : soundserver::setFullVolume(t->server);
+        t->recorder = std::make_unique<MonitorRecorder>(t->server, fragment);
+        QString error;
+        if (!full || !t->recorder->start(&error)) {
+            std::fprintf(stderr, "%s: cannot use the sink \"tuner\" %s\n", qPrintable(kind),
+                         qPrintable(error));
             return 1;
         }
-        // A tool button acts on the release: press untimed, time the release.
-        switcher.prepare = [&window](int which) {
-            desktop::movePointer(window, TunerProcess::stringButton(which == 0 ? 3 : 5));
-            runTool(QStringLiteral("xdotool"), {QStringLiteral("mousedown"), QStringLiteral("1")});
-        };
-        switcher.trigger = [](int) {
-            runTool(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")});
-        };
-        desktop::click(window, TunerProcess::stringButton(5));
-    }
-    bench::idle(500, kPauseUs);
-
-    // The onsets are found by exact sample values: the sink must be at 100 %, with the real
-    // tuner only once its start-up volume write has landed.
-    const bool atFullVolume = tuner ? soundserver::restoreFullVolumeAfterStart(server, 3000)
-                                    : soundserver::setFullVolume(server);
-    if (!atFullVolume) {
-        std::fprintf(stderr, "cannot set the sink \"tuner\" to 100 %% (PULSE_SERVER)\n");
-        return 1;
-    }
-    MonitorRecorder recorder({}, fragment);
-    QString error;
-    if (!recorder.start(&error)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
-    }
-    if (!bench::spinUntil([&] { return recorder.frames() >= kRate / 10; }, 5000, kPauseUs)) {
-        std::fprintf(stderr, "the monitor records nothing\n");
-        return 1;
+        targets.push_back(std::move(t));
     }
 
-    std::vector<double> latencies;
-    std::vector<double> triggerTimes;
-    int lost = 0;
-    for (int i = 0; i < switches; ++i) {
-        const int which = i % 2;
-        switcher.prepare(which);
-        const qint64 from = recorder.frames(); // the tone cannot be on the monitor before this
-        const auto started = Clock::now();
-        switcher.trigger(which);
-        triggerTimes.push_back(bench::msBetween(started, Clock::now()));
-
-        qint64 onset = -1;
-        const bool heard = bench::spinUntil(
-            [&] {
-                // Recorded from a little before the call, so that a seam of the tone that
-                // was already playing (a switch that did not happen) is seen as one.
-                const qint64 first = std::max<qint64>(0, from - 1000);
-                const std::vector<qint16> heard = recorder.samples(first);
-                const qint64 last = qint64(heard.size()) - kConfirm;
-                qint64 at = findLoopStart(heard, from - first, last, tones[which], kConfirm);
-                while (at >= 0 && isSeam(heard, at, tones[which]))
-                    at = findLoopStart(heard, at + 1, last, tones[which], kConfirm);
-                if (at >= 0)
-                    onset = first + at;
-                return at >= 0;
-            },
-            2000, kPauseUs);
-        Clock::time_point available;
-        if (!heard || !recorder.availableAt(onset, &available)) {
-            ++lost;
-            continue;
+    auto* random = QRandomGenerator::global();
+    for (int cycle = 0; cycle < cycles; ++cycle) {
+        for (auto& t : targets) {
+            MonitorRecorder& recorder = *t->recorder;
+            // One request, timed until `heard` finds its effect on the monitor (a frame index).
+            const auto measure = [&](int which, const std::function<qint64(qint64)>& heard,
+                                     std::vector<double>& into, qint64* frame) {
+                bench::idle(150 + int(random->bounded(200)), kPauseUs);
+                t->prepare(which);
+                const qint64 from = recorder.frames();
+                const auto started = Clock::now();
+                t->trigger(which);
+                qint64 at = -1;
+                Clock::time_point available;
+                if (!bench::spinUntil([&] { return (at = heard(from)) >= 0; }, 2000, kPauseUs) ||
+                    !recorder.availableAt(at, &available)) {
+                    ++t->lost;
+                    return false;
+                }
+                into.push_back(bench::msBetween(started, available));
+                if (frame)
+                    *frame = at;
+                return true;
+            };
+            qint64 end3 = -1;
+            qint64 start5 = -1;
+            measure(
+                0, [&](qint64 from) { return onsetAfter(recorder, from, tones[0]); }, t->start,
+                nullptr);
+            bench::idle(100, kPauseUs);
+            const qint64 before = recorder.frames();
+            if (measure(
+                    1, [&](qint64 from) { return onsetAfter(recorder, from, tones[1]); }, t->change,
+                    &start5)) {
+                // Silence left between the tones: back from the onset over zeros.
+                const std::vector<qint16> heard = recorder.samples(before);
+                end3 = start5 - before;
+                while (end3 > 0 && heard[size_t(end3 - 1)] == 0)
+                    --end3;
+                t->gap.push_back(double(start5 - before - end3) * 1000 / kRate);
+            }
+            measure(
+                -1, [&](qint64 from) { return silenceAfter(recorder, from, kRate / 20); }, t->mute,
+                nullptr);
         }
-        latencies.push_back(bench::msBetween(started, available));
-        // Let the tone play for a while; varying the wait spreads the switches over the sink's
-        // blocks.
-        bench::idle(150 + int(QRandomGenerator::global()->bounded(200)), kPauseUs);
     }
-    recorder.stop();
 
-    std::printf("switch latency, %s -> first new sample on the monitor "
-                "(monitor fragment %d frames = %.2f ms)\n",
-                mode == "call" ? "play call" : "button release (xdotool mouseup 1)", fragment,
-                fragment * 1000.0 / kRate);
-    std::printf("  switches %zu (not heard: %d)\n", latencies.size(), lost);
-    std::printf("  median %.2f ms  min %.2f ms  max %.2f ms\n", bench::median(latencies),
-                bench::minimum(latencies), bench::maximum(latencies));
-    std::printf("  of which the %s itself: median %.2f ms\n",
-                mode == "call" ? "play call" : "xdotool run", bench::median(triggerTimes));
+    std::printf("tone player latency, %s -> the monitor (fragment %d frames = %.2f ms), %d "
+                "cycles per server, interleaved\n",
+                mode == "call" ? "play/stop call" : "button release (xdotool mouseup 1)", fragment,
+                fragment * 1000.0 / kRate, cycles);
+    std::printf("%-11s %-7s %8s %8s %8s\n", "server", "what", "median", "min", "max");
+    int lost = 0;
+    for (const auto& t : targets) {
+        const auto row = [&](const char* what, const std::vector<double>& v) {
+            std::printf("%-11s %-7s %6.2f ms %6.2f ms %6.2f ms\n", qPrintable(t->kind), what,
+                        bench::median(v), bench::minimum(v), bench::maximum(v));
+        };
+        row("start", t->start);
+        row("switch", t->change);
+        row("gap", t->gap);
+        row("mute", t->mute);
+        if (t->lost)
+            std::printf("%-11s not heard: %d\n", qPrintable(t->kind), t->lost);
+        lost += t->lost;
+    }
     return lost == 0 ? 0 : 1;
 }

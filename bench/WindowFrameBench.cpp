@@ -14,6 +14,7 @@
 #include "FontStandIns.h"
 #include "PulseConnection.h"
 #include "PulseDeviceVolume.h"
+#include "PulseOutputSink.h"
 #include "PulseSoundService.h"
 #include "SkinPainter.h"
 #include "TitleBar.h"
@@ -109,8 +110,9 @@ int measure(const char* setting, int rounds, bool managed)
 {
     std::printf("%s\n", setting);
     PulseConnection pulse;
-    PulseSoundService sound(pulse);
-    PulseDeviceVolume volume(pulse);
+    PulseOutputSink output;
+    PulseSoundService sound(pulse, output);
+    PulseDeviceVolume volume(pulse, output);
     TForm1 form({sound, volume});
     Form1 = &form;
     form.show();

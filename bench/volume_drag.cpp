@@ -12,6 +12,7 @@
 #include "BenchStats.h"
 #include "PulseConnection.h"
 #include "PulseDeviceVolume.h"
+#include "PulseOutputSink.h"
 #include "SoundService.h"
 #include "ThemedTrackBar.h"
 #include "Tools.h"
@@ -285,7 +286,9 @@ int main(int argc, char** argv)
     }
 
     PulseConnection connection;
-    PulseDeviceVolume device(connection);
+
+    PulseOutputSink output;
+    PulseDeviceVolume device(connection, output);
     CountingVolume volume(device);
     SilentSound sound;
     TForm1 form({sound, volume});

@@ -9,6 +9,9 @@ target_compile_definitions(sonaveld_options INTERFACE
     QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
     SONAVELD_APP_ID="${SONAVELD_APP_ID}")
 
+# How long one test may take, in seconds (the sanitizer presets give more: their builds are slower).
+set(SONAVELD_TEST_TIMEOUT 120 CACHE STRING "Time limit of one test, in seconds")
+
 # Adds a QtTest executable to ctest. Usage: sonaveld_add_test(NAME src... LIBS libs...)
 function(sonaveld_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
@@ -16,8 +19,31 @@ function(sonaveld_add_test name)
     target_link_libraries(${name} PRIVATE sonaveld_options Qt6::Test ${ARG_LIBS})
     add_test(NAME ${name} COMMAND ${name})
     set(env QT_QPA_PLATFORM=offscreen ${ARG_ENV})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 120)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${SONAVELD_TEST_TIMEOUT})
     if(ARG_LABELS)
         set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
     endif()
+endfunction()
+
+# The kinds of sound server the tests run against; scripts/with-test-services.sh starts one of
+# each (scripts/sound-server.sh).
+set(SONAVELD_SOUND_SERVERS pulseaudio pipewire)
+
+# Adds a QtTest executable that needs a sound server and registers it once per kind of server,
+# as NAME.KIND (labels "sound" and KIND), run through scripts/on-sound-server.sh. The tests of
+# one server share it (its sink's volume, default and monitor), so they hold its lock; SERIAL
+# ones also click on the shared X server and run alone.
+# Usage: sonaveld_add_sound_test(NAME [SERIAL] SOURCES src... LIBS libs...)
+function(sonaveld_add_sound_test name)
+    cmake_parse_arguments(ARG "SERIAL" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE sonaveld_options Qt6::Test ${ARG_LIBS})
+    foreach(kind IN LISTS SONAVELD_SOUND_SERVERS)
+        add_test(NAME ${name}.${kind}
+            COMMAND ${PROJECT_SOURCE_DIR}/scripts/on-sound-server.sh ${kind} $<TARGET_FILE:${name}>)
+        set_tests_properties(${name}.${kind} PROPERTIES
+            ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT ${SONAVELD_TEST_TIMEOUT}
+            LABELS "sound;${kind}"
+            RESOURCE_LOCK sonaveld_sound_${kind} RUN_SERIAL ${ARG_SERIAL})
+    endforeach()
 endfunction()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the benchmarks (release preset) and runs every one (each bench/bench_* program) with a
-# private sound server and X server. Results go to standard output; BENCHMARKS.md records them.
+# Builds the benchmarks (release preset) and runs every one (each bench/bench_* program) with the
+# private test services (scripts/with-test-services.sh: both sound servers, X server, bus).
+# Results go to standard output; BENCHMARKS.md records them.
 # Usage: scripts/bench.sh [build folder]   (default: the release preset's, build/release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,9 +15,15 @@ for b in "$build"/bench/bench_*; do
     [ -x "$b" ] || continue
     echo "== $(basename "$b")"
     if [ "$(basename "$b")" = bench_switch_latency ]; then
-        # Both ways of asking for a tone: the play call, and a click on the real window.
-        scripts/with-test-services.sh "$b" call 100
-        scripts/with-test-services.sh "$b" click 60
+        # Both ways of asking for a tone: the play call, and a click on the real window; each
+        # on both sound servers side by side.
+        scripts/with-test-services.sh "$b" call 40
+        scripts/with-test-services.sh "$b" click 40
+    elif [ "$(basename "$b")" = bench_soak ]; then
+        # A short soak on each server (BENCHMARKS.md records 30-minute ones).
+        for kind in pulseaudio pipewire; do
+            SONAVELD_TEST_SERVERS=$kind scripts/with-test-services.sh "$b" 2
+        done
     else
         scripts/with-test-services.sh "$b"
     fi

@@ -6,18 +6,38 @@ set -euo pipefail
 
 build_pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
             libpulse-dev libxcb1-dev zlib1g-dev libfontconfig-dev fonts-liberation fonts-dejavu-core xdg-utils)
-test_pkgs=(pulseaudio pulseaudio-utils xvfb xdotool x11-utils imagemagick clang-format
-           libxdamage-dev openbox)
+# The test sound servers: PipeWire with WirePlumber (its pulse server is the pipewire binary
+# with a module of libpipewire-0.3-modules), and the PulseAudio daemon (see below); a session bus.
+test_pkgs=(pipewire pipewire-bin wireplumber pulseaudio-utils dbus-daemon xvfb xdotool x11-utils
+           imagemagick clang-format libxdamage-dev openbox)
 # The desktop's validators, the accessibility bus (at-spi2-core on a private dbus session bus),
 # and what building and checking the Debian package takes (dpkg-shlibdeps, file, lintian).
 desktop_test_pkgs=(desktop-file-utils appstream dbus at-spi2-core dpkg-dev file lintian)
 # Only fuzzing needs clang and its sanitizer runtime.
 fuzz_pkgs=(clang libclang-rt-14-dev)
 
+# A desktop whose sound runs on PipeWire's pulse server gets no PulseAudio daemon: its user
+# services would fight pipewire-pulse for the pulse socket at the next login. The tests then run
+# on PipeWire alone (scripts/test.sh). Installing pipewire and wireplumber is harmless to either
+# kind of desktop; the pipewire-pulse package (which would enable its user services) is not
+# needed for the tests.
+# (Asking the session's server with pactl could autospawn a PulseAudio daemon; it is not done.)
+pipewire_pulse_desktop() {
+    pgrep -x pipewire-pulse >/dev/null 2>&1 ||
+        dpkg-query -W -f='${Status}' pipewire-pulse 2>/dev/null | grep -q 'install ok installed'
+}
+
 wanted=("${build_pkgs[@]}")
 case "${1:-build}" in
     build) ;;
-    test) wanted+=("${test_pkgs[@]}" "${desktop_test_pkgs[@]}") ;;
+    test)
+        wanted+=("${test_pkgs[@]}" "${desktop_test_pkgs[@]}")
+        if pipewire_pulse_desktop; then
+            echo "PipeWire's pulse server is this desktop's: not installing the PulseAudio daemon"
+        else
+            wanted+=(pulseaudio)
+        fi
+        ;;
     fuzz) wanted+=("${fuzz_pkgs[@]}") ;;
     *) echo "usage: $0 [build|test|fuzz]" >&2; exit 2 ;;
 esac

@@ -9,17 +9,63 @@
 #include "FontWarmUp.h"
 #include "PulseConnection.h"
 #include "PulseDeviceVolume.h"
+#include "PulseOutputSink.h"
 #include "PulseSoundService.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+// Without a display to open (none set, a wrong one, or one that is gone) Qt ends the program
+// with abort() and a core dump, after several lines about platform plug-ins. A user gets one
+// plain line and the exit status of a failed start instead. This handler is in place only while
+// the application object is made; the messages it holds back are passed on once that worked.
+struct HeldMessage
+{
+    QtMsgType type;
+    QString category;
+    QString text;
+};
+std::vector<HeldMessage> heldMessages;
+
+void whileOpeningDisplay(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        const QByteArray display = qgetenv("DISPLAY");
+        std::fprintf(stderr,
+                     "sonaveld: cannot open a display (DISPLAY is %s): run it on a desktop\n",
+                     display.isEmpty() ? "not set" : ('"' + display + '"').constData());
+        std::_Exit(1);
+    }
+    heldMessages.push_back({type, QString::fromUtf8(context.category), text});
+}
+
+void passOnHeldMessages(QtMessageHandler handler)
+{
+    for (const HeldMessage& held : heldMessages) {
+        const QByteArray category = held.category.toUtf8();
+        handler(held.type, QMessageLogContext(nullptr, 0, nullptr, category.constData()),
+                held.text);
+    }
+    heldMessages.clear();
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     // The fonts of the first frame are prepared beside the rest of start-up.
     sonaveld::FontWarmUp fonts;
+    const QtMessageHandler defaultHandler = qInstallMessageHandler(whileOpeningDisplay);
     QApplication app(argc, argv);
+    qInstallMessageHandler(defaultHandler);
+    passOnHeldMessages(defaultHandler);
     sonaveld::installFontStandIns();
     QFont bold = sonaveld::windowFont();
     bold.setBold(true); // the title bars' captions
@@ -28,9 +74,12 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(SONAVELD_APP_ID));
     sonaveld::installAccessibility();
 
-    sonaveld::PulseConnection pulse; // shared by the sound and the volume; outlives both
-    sonaveld::PulseSoundService sound(pulse);
-    sonaveld::PulseDeviceVolume volume(pulse);
+    // Shared by the sound and the volume, and outliving both: one connection, and the one sink
+    // where the tones sound and the volume acts.
+    sonaveld::PulseConnection pulse;
+    sonaveld::PulseOutputSink output;
+    sonaveld::PulseSoundService sound(pulse, output);
+    sonaveld::PulseDeviceVolume volume(pulse, output);
 
     TForm1 form1({sound, volume});
     Form1 = &form1;

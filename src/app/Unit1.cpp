@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QShortcut>
 
 using namespace sonaveld;
@@ -184,11 +185,13 @@ void TForm1::createComponents()
 
 void TForm1::FormCreate()
 {
-    // The answer arrives once the sound server has been asked; the right channel goes first.
+    // The answer arrives once the sound server has been asked; the right channel goes first. If
+    // the user has moved a bar by then, that position is newer than the answer and stays.
     QPointer<TForm1> self(this);
     m_services.volume.read([self](quint32 word) {
-        if (!self)
+        if (!self || self->m_volumeSetByUser)
             return;
+        const QScopedValueRollback showing(self->m_showingDeviceVolume, true);
         self->sTrackBar2->setPosition(rightLevel(word) / 100);
         self->sTrackBar1->setPosition(leftLevel(word) / 100);
     });
@@ -196,6 +199,8 @@ void TForm1::FormCreate()
 
 void TForm1::sTrackBar1Change(QObject* Sender)
 {
+    if (!m_showingDeviceVolume)
+        m_volumeSetByUser = true;
     if (sCheckBox1->isChecked() && Sender == sTrackBar1)
         sTrackBar2->setPosition(sTrackBar1->position());
     else if (sCheckBox1->isChecked())

@@ -63,6 +63,9 @@ private:
     void createComponents();
 
     sonaveld::TunerServices m_services;
+    // A late answer to the start-up volume read must not undo a position the user has set.
+    bool m_volumeSetByUser = false;
+    bool m_showingDeviceVolume = false; // the answer is being shown: its changes are not the user's
 };
 
 extern TForm1* Form1;

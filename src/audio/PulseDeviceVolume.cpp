@@ -4,6 +4,7 @@
 #include "PulseDeviceVolume.h"
 
 #include "PulseConnection.h"
+#include "PulseOutputSink.h"
 
 #include <pulse/context.h>
 #include <pulse/introspect.h>
@@ -13,52 +14,21 @@
 
 namespace sonaveld {
 
-namespace {
-
-constexpr char kDefaultSink[] = "@DEFAULT_SINK@";
-
-// One read on its way: the answer goes back to the GUI thread exactly once, when the
-// operation ends (done, failed or cancelled with the connection).
-struct ReadJob
-{
-    PulseConnection* connection;
-    std::function<void(quint32)> done;
-    quint32 word = 0;
-};
-
-void onReadInfo(pa_context*, const pa_sink_info* info, int eol, void* userdata)
-{
-    if (eol == 0 && info)
-        static_cast<ReadJob*>(userdata)->word =
-            PulseDeviceVolume::wordOf(info->volume, info->channel_map);
-}
-
-void onReadState(pa_operation* operation, void* userdata)
-{
-    const pa_operation_state_t state = pa_operation_get_state(operation);
-    if (state == PA_OPERATION_RUNNING)
-        return;
-    auto* job = static_cast<ReadJob*>(userdata);
-    job->connection->postToGui([done = std::move(job->done), word = job->word] { done(word); });
-    delete job;
-}
-
-} // namespace
-
 // Guarded by the loop lock.
 struct PulseDeviceVolume::Writer
 {
+    explicit Writer(PulseOutputSink& output) : output(output) {}
+
+    PulseOutputSink& output;
     bool busy = false;           // a write is on its way; the next one waits for it
     std::optional<quint32> next; // the newest word not yet sent
 
-    // One step of the write on its way: first the sink's current channel volumes, then the new
-    // ones. When a step ends without handing the write on to a next step, the next word goes.
+    // The write on its way: first the sink's current channel volumes are asked for, then the
+    // new ones set. When it ends, the next word goes.
     struct Job
     {
         std::shared_ptr<Writer> writer;
         pa_context* context;
-        quint32 word;
-        bool handedOn = false;
     };
 
     static void sendNext(const std::shared_ptr<Writer>& writer, pa_context* context)
@@ -69,46 +39,39 @@ struct PulseDeviceVolume::Writer
             writer->busy = false;
             return;
         }
-        auto* job = new Job{writer, context, *writer->next};
+        const quint32 word = *writer->next;
         writer->next.reset();
-        pa_operation* operation =
-            pa_context_get_sink_info_by_name(context, kDefaultSink, &onSinkInfo, job);
-        if (!operation) {
-            delete job;
-            writer->busy = false;
-            return;
-        }
-        pa_operation_set_state_callback(operation, &onStepState, job);
-        pa_operation_unref(operation);
+        writer->output.query(
+            context, [writer, context, word](const pa_sink_info* sink, bool connectionLost) {
+                if (connectionLost) {
+                    cancel(*writer);
+                    return;
+                }
+                if (sink) {
+                    const pa_cvolume volume = withWord(sink->volume, sink->channel_map, word);
+                    pa_operation* operation = pa_context_set_sink_volume_by_index(
+                        context, sink->index, &volume, nullptr, nullptr);
+                    if (operation) {
+                        pa_operation_set_state_callback(operation, &onWritten,
+                                                        new Job{writer, context});
+                        pa_operation_unref(operation);
+                        return;
+                    }
+                }
+                sendNext(writer, context); // no sink to write to: the word is dropped
+            });
     }
 
-    static void onSinkInfo(pa_context* context, const pa_sink_info* info, int eol, void* userdata)
+    static void onWritten(pa_operation* operation, void* userdata)
     {
-        auto* job = static_cast<Job*>(userdata);
-        if (eol != 0 || !info || job->handedOn)
-            return;
-        const pa_cvolume volume = withWord(info->volume, info->channel_map, job->word);
-        pa_operation* operation =
-            pa_context_set_sink_volume_by_name(context, info->name, &volume, nullptr, nullptr);
-        if (!operation)
-            return;
-        job->handedOn = true;
-        pa_operation_set_state_callback(operation, &onStepState,
-                                        new Job{job->writer, context, job->word});
-        pa_operation_unref(operation);
-    }
-
-    static void onStepState(pa_operation* operation, void* userdata)
-    {
-        auto* job = static_cast<Job*>(userdata);
         const pa_operation_state_t state = pa_operation_get_state(operation);
         if (state == PA_OPERATION_RUNNING)
             return;
+        auto* job = static_cast<Job*>(userdata);
         if (state == PA_OPERATION_CANCELLED)
             cancel(*job->writer);
-        else if (!job->handedOn)
-            sendNext(job->writer,
-                     job->context); // written, or no default sink (the word is dropped)
+        else
+            sendNext(job->writer, job->context);
         delete job;
     }
 
@@ -120,8 +83,8 @@ struct PulseDeviceVolume::Writer
     }
 };
 
-PulseDeviceVolume::PulseDeviceVolume(PulseConnection& connection)
-    : m_connection(connection), m_writer(std::make_shared<Writer>())
+PulseDeviceVolume::PulseDeviceVolume(PulseConnection& connection, PulseOutputSink& output)
+    : m_connection(connection), m_output(output), m_writer(std::make_shared<Writer>(output))
 {
 }
 
@@ -130,21 +93,16 @@ PulseDeviceVolume::~PulseDeviceVolume() = default;
 void PulseDeviceVolume::read(std::function<void(quint32)> done)
 {
     PulseConnection* connection = &m_connection;
-    m_connection.submit([connection, done = std::move(done)](pa_context* context) mutable {
+    PulseOutputSink* output = &m_output;
+    m_connection.submit([connection, output, done = std::move(done)](pa_context* context) {
         if (!context) {
-            connection->postToGui([done = std::move(done)] { done(0); });
+            connection->postToGui([done] { done(0); });
             return;
         }
-        auto* job = new ReadJob{connection, std::move(done)};
-        pa_operation* operation =
-            pa_context_get_sink_info_by_name(context, kDefaultSink, &onReadInfo, job);
-        if (!operation) {
-            connection->postToGui([done = std::move(job->done)] { done(0); });
-            delete job;
-            return;
-        }
-        pa_operation_set_state_callback(operation, &onReadState, job);
-        pa_operation_unref(operation);
+        output->query(context, [connection, done](const pa_sink_info* sink, bool) {
+            const quint32 word = sink ? wordOf(sink->volume, sink->channel_map) : 0;
+            connection->postToGui([done, word] { done(word); });
+        });
     });
 }
 

@@ -13,8 +13,10 @@
 namespace sonaveld {
 
 class PulseConnection;
+class PulseOutputSink;
 
-/// The volume of the sound server's default sink as the volume word.
+/// The volume of the sink the tones sound on (see PulseOutputSink: the playing stream's sink,
+/// else the one a new stream would go to) as the volume word.
 ///
 /// Level ↔ sink volume: linear in pa_volume_t, level 65535 = PA_VOLUME_NORM (100 %), so the
 /// desktop's volume control shows level / 65535 as its percentage. A level goes out as
@@ -26,7 +28,7 @@ class PulseConnection;
 /// channel answers its volume for both and takes the left level. A sink without front
 /// positions uses its first two channels.
 ///
-/// Writes: each write sends the default sink's full channel volume with front-left and
+/// Writes: each write sends that sink's full channel volume with front-left and
 /// front-right replaced. At most one write is on its way to the server; words written
 /// meanwhile collapse into the newest, which follows as soon as the server has taken the one
 /// before. So the server sees the words in order and always ends at the last one.
@@ -38,8 +40,8 @@ class PulseConnection;
 class PulseDeviceVolume final : public DeviceVolume
 {
 public:
-    /// `connection` must outlive this object.
-    explicit PulseDeviceVolume(PulseConnection& connection);
+    /// `connection` and `output` must outlive this object.
+    PulseDeviceVolume(PulseConnection& connection, PulseOutputSink& output);
     ~PulseDeviceVolume() override;
 
     PulseDeviceVolume(const PulseDeviceVolume&) = delete;
@@ -61,6 +63,7 @@ private:
     struct Writer; // what the server's thread touches
 
     PulseConnection& m_connection;
+    PulseOutputSink& m_output;
     std::shared_ptr<Writer> m_writer;
 };
 

@@ -4,27 +4,40 @@
 #include "PulseSoundService.h"
 
 #include "PulseConnection.h"
+#include "PulseOutputSink.h"
 #include "PulseProperties.h"
 #include "RiffWave.h"
 
 #include <QtEndian>
 
+#include <pulse/operation.h>
 #include <pulse/stream.h>
 #include <pulse/timeval.h>
 
 #include <algorithm>
 #include <atomic>
 #include <optional>
+#include <vector>
 
 namespace sonaveld {
 
 namespace {
 
-// Whole buffering of the stream, sink included (the server's default is 2 seconds). With this
-// the sink keeps only tens of milliseconds ahead, so a switch or stop is heard at once even
-// where the server cannot rewind, while a loaded machine (server or this process late by tens
-// of milliseconds) still does not starve the stream: at 50 ms it did, a gap of silence.
-constexpr pa_usec_t TargetLatency = 100 * PA_USEC_PER_MSEC;
+// The stream's buffering, asked for as PULSE_LATENCY_MSEC does (tlength with
+// PA_STREAM_ADJUST_LATENCY) and with the refill size as well: both servers then keep
+// (TargetLatency - 2 * RefillLatency) / 2 = 10 ms in the sink (pipewire-pulse makes that the
+// node's latency, and with it the graph's period) and queue the rest before it. A switch flushes
+// the queue, so only those 10 ms stand between a click and its tone where the sink cannot rewind
+// (PipeWire). The queue never runs below half of TargetLatency before it is refilled, so a
+// loaded machine (this process or the server late by 200 ms) still does not starve the stream;
+// the size of the queue costs no latency, as a switch drops it.
+constexpr pa_usec_t TargetLatency = 400 * PA_USEC_PER_MSEC;
+constexpr pa_usec_t RefillLatency = 190 * PA_USEC_PER_MSEC;
+
+bool sameFormat(const RiffWave& a, const RiffWave& b)
+{
+    return a.sampleRate() == b.sampleRate() && a.channels() == b.channels();
+}
 
 } // namespace
 
@@ -32,13 +45,52 @@ constexpr pa_usec_t TargetLatency = 100 * PA_USEC_PER_MSEC;
 // requests, or on the GUI thread inside submit() and the destructor.
 struct PulseSoundService::Player
 {
+    explicit Player(PulseOutputSink& output) : output(output) {}
+
     // Number of the newest play/stop request (written on the GUI thread); an older request that
     // was queued while connecting is then stale and does nothing.
     std::atomic<quint64> latest{0};
 
-    pa_stream* stream = nullptr;
+    PulseOutputSink& output;
+    pa_stream* stream = nullptr;  // the tone's stream, being created or playing
     std::optional<RiffWave> tone; // set while `stream` is
     qsizetype position = 0;       // next frame of `tone` to hand over
+    // Streams ended while the server was still creating them: a stream can only be disconnected
+    // once it exists on the server, so each waits here for that moment.
+    std::vector<pa_stream*> ending;
+
+    // Plays `newTone` from its first sample, on the stream there is when it fits, else on a new
+    // one.
+    void play(pa_context* context, const RiffWave& newTone)
+    {
+        if (stream && tone && sameFormat(*tone, newTone)) {
+            switch (pa_stream_get_state(stream)) {
+            case PA_STREAM_CREATING: // nothing handed over yet: the first request gets the new tone
+                tone = newTone;
+                position = 0;
+                return;
+            case PA_STREAM_READY:
+                restart(newTone);
+                return;
+            default:
+                break;
+            }
+        }
+        end();
+        open(context, newTone);
+    }
+
+    // Drops what the stream has queued and queues the new tone behind it at once, in one go, so
+    // the server finds it there when it next reads: no new stream to set up, no gap.
+    void restart(const RiffWave& newTone)
+    {
+        if (pa_operation* flush = pa_stream_flush(stream, nullptr, nullptr))
+            pa_operation_unref(flush);
+        tone = newTone;
+        position = 0;
+        const pa_buffer_attr* buffer = pa_stream_get_buffer_attr(stream);
+        fill(stream, buffer ? buffer->tlength : 0);
+    }
 
     void open(pa_context* context, const RiffWave& newTone)
     {
@@ -58,26 +110,44 @@ struct PulseSoundService::Player
         buffer.maxlength = uint32_t(-1);
         buffer.tlength = uint32_t(pa_usec_to_bytes(TargetLatency, &spec));
         buffer.prebuf = uint32_t(-1);
-        buffer.minreq = uint32_t(-1);
+        buffer.minreq = uint32_t(pa_usec_to_bytes(RefillLatency, &spec));
         buffer.fragsize = uint32_t(-1);
-        // ADJUST_LATENCY: tlength is the whole latency, the sink's own buffer included.
         if (pa_stream_connect_playback(stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr,
                                        nullptr) < 0)
-            close();
+            end();
     }
 
-    // Ends the stream at once; the server drops whatever it had queued of it.
-    void close()
+    // Ends the tone: the server drops whatever it had queued of it. A stream the server is still
+    // creating is ended as soon as it exists.
+    void end()
     {
         if (!stream)
             return;
-        pa_stream_set_state_callback(stream, nullptr, nullptr);
-        pa_stream_set_write_callback(stream, nullptr, nullptr);
-        if (PA_STREAM_IS_GOOD(pa_stream_get_state(stream)))
-            pa_stream_disconnect(stream);
-        pa_stream_unref(stream);
-        stream = nullptr;
+        pa_stream* old = std::exchange(stream, nullptr);
         tone.reset();
+        output.setPlayingStream(PA_INVALID_INDEX);
+        pa_stream_set_write_callback(old, nullptr, nullptr);
+        if (pa_stream_get_state(old) == PA_STREAM_CREATING) {
+            pa_stream_set_state_callback(old, &Player::onEndingState, this);
+            ending.push_back(old);
+            return;
+        }
+        pa_stream_set_state_callback(old, nullptr, nullptr);
+        if (pa_stream_get_state(old) == PA_STREAM_READY)
+            pa_stream_disconnect(old);
+        pa_stream_unref(old);
+    }
+
+    // On destruction: the connection ends with this object, and with it what the server still
+    // holds of these streams.
+    void release()
+    {
+        end();
+        for (pa_stream* old : ending) {
+            pa_stream_set_state_callback(old, nullptr, nullptr);
+            pa_stream_unref(old);
+        }
+        ending.clear();
     }
 
     // Fills `out` with the next `frames` frames of the loop, as 16-bit samples. Real-time path:
@@ -104,38 +174,66 @@ struct PulseSoundService::Player
         }
     }
 
-    static void onWrite(pa_stream* stream, size_t wanted, void* self)
+    // Hands the server the next `wanted` bytes (whole frames) of the loop.
+    void fill(pa_stream* target, size_t wanted)
     {
-        auto* player = static_cast<Player*>(self);
-        const size_t frameBytes = size_t(player->tone->channels()) * sizeof(qint16);
+        const size_t frameBytes = size_t(tone->channels()) * sizeof(qint16);
         while (wanted >= frameBytes) {
             void* buffer = nullptr;
             size_t size = wanted;
-            if (pa_stream_begin_write(stream, &buffer, &size) < 0 || !buffer)
+            if (pa_stream_begin_write(target, &buffer, &size) < 0 || !buffer)
                 return;
             size = std::min(size, wanted) / frameBytes * frameBytes;
             if (size == 0) {
-                pa_stream_cancel_write(stream);
+                pa_stream_cancel_write(target);
                 return;
             }
-            player->render(static_cast<qint16*>(buffer), qsizetype(size / frameBytes));
-            if (pa_stream_write(stream, buffer, size, nullptr, 0, PA_SEEK_RELATIVE) < 0)
+            render(static_cast<qint16*>(buffer), qsizetype(size / frameBytes));
+            if (pa_stream_write(target, buffer, size, nullptr, 0, PA_SEEK_RELATIVE) < 0)
                 return;
             wanted -= size;
         }
     }
 
+    static void onWrite(pa_stream* stream, size_t wanted, void* self)
+    {
+        static_cast<Player*>(self)->fill(stream, wanted);
+    }
+
     static void onState(pa_stream* stream, void* self)
     {
-        // Failed or ended by the server (it went away, or the sink vanished): silence. The
-        // stream is freed here; libpulse holds its own reference during this callback.
-        if (!PA_STREAM_IS_GOOD(pa_stream_get_state(stream)))
-            static_cast<Player*>(self)->close();
+        auto* player = static_cast<Player*>(self);
+        switch (pa_stream_get_state(stream)) {
+        case PA_STREAM_READY:
+            player->output.setPlayingStream(pa_stream_get_index(stream));
+            break;
+        case PA_STREAM_FAILED:
+        case PA_STREAM_TERMINATED:
+            // Ended by the server (it went away, or the sink vanished): silence. The stream is
+            // freed here; libpulse holds its own reference during this callback.
+            player->end();
+            break;
+        default:
+            break;
+        }
+    }
+
+    static void onEndingState(pa_stream* stream, void* self)
+    {
+        const pa_stream_state_t state = pa_stream_get_state(stream);
+        if (state == PA_STREAM_CREATING)
+            return;
+        auto* player = static_cast<Player*>(self);
+        std::erase(player->ending, stream);
+        pa_stream_set_state_callback(stream, nullptr, nullptr);
+        if (state == PA_STREAM_READY)
+            pa_stream_disconnect(stream);
+        pa_stream_unref(stream);
     }
 };
 
-PulseSoundService::PulseSoundService(PulseConnection& connection)
-    : m_connection(connection), m_player(std::make_shared<Player>())
+PulseSoundService::PulseSoundService(PulseConnection& connection, PulseOutputSink& output)
+    : m_connection(connection), m_player(std::make_shared<Player>(output))
 {
 }
 
@@ -143,7 +241,7 @@ PulseSoundService::~PulseSoundService()
 {
     ++m_player->latest; // queued requests now do nothing
     PulseConnection::Lock lock(m_connection);
-    m_player->close();
+    m_player->release();
 }
 
 void PulseSoundService::playLooping(QByteArrayView wave)
@@ -164,9 +262,10 @@ void PulseSoundService::request(QByteArrayView wave)
     m_connection.submit([player = m_player, tone, number](pa_context* context) {
         if (number != player->latest.load())
             return;
-        player->close();
         if (context && tone)
-            player->open(context, *tone);
+            player->play(context, *tone);
+        else
+            player->end();
     });
 }
 

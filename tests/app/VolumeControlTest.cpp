@@ -107,6 +107,7 @@ private slots:
     void startUp();
     void userActions_data();
     void userActions();
+    void lateStartUpAnswerKeepsTheUsersPosition();
 };
 
 void VolumeControlTest::startUp_data()
@@ -228,6 +229,25 @@ void VolumeControlTest::userActions()
     QCOMPARE(f.volume.writes, writes);
     QCOMPARE(f.form.sTrackBar1->position(), bar1);
     QCOMPARE(f.form.sTrackBar2->position(), bar2);
+}
+
+void VolumeControlTest::lateStartUpAnswerKeepsTheUsersPosition()
+{
+    RecordingSound sound;
+    RecordingVolume volume(volumeWord(40000, 40000));
+    volume.deferReads = true; // the server is slow to answer
+    TForm1 form({sound, volume});
+    QVERIFY(volume.pendingRead);
+    form.sTrackBar1->setFocus();
+    QTest::keyClick(form.sTrackBar1, Qt::Key_Right); // the user moves a bar meanwhile
+    QCOMPARE(form.sTrackBar1->position(), 1);
+    const QList<quint32> written = volume.writes;
+    QCOMPARE(written.last(), volumeWord(100, 100));
+
+    volume.answerRead();
+    QCOMPARE(form.sTrackBar1->position(), 1);
+    QCOMPARE(form.sTrackBar2->position(), 1);
+    QCOMPARE(volume.writes, written);
 }
 
 QTEST_MAIN(VolumeControlTest)

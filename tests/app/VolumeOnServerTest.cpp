@@ -7,7 +7,10 @@
 
 #include "PulseConnection.h"
 #include "PulseDeviceVolume.h"
+#include "PulseOutputSink.h"
+#include "PulseSoundService.h"
 #include "RecordingServices.h"
+#include "ResourceCatalog.h"
 #include "SoundServer.h"
 #include "ThemedTrackBar.h"
 #include "Tools.h"
@@ -136,6 +139,9 @@ private slots:
     void missingServerGivesZeroAndALaterOneIsUsed();
     void startUp_data();
     void startUp();
+    void silentVolumeActsWhereANewStreamWouldGo_data();
+    void silentVolumeActsWhereANewStreamWouldGo();
+    void volumeFollowsThePlayingStream();
 };
 
 void VolumeOnServerTest::initTestCase()
@@ -181,7 +187,8 @@ void VolumeOnServerTest::levelsSurviveTheMapping()
 void VolumeOnServerTest::everyPositionReadsBackFromTheServer()
 {
     PulseConnection connection;
-    PulseDeviceVolume device(connection);
+    PulseOutputSink output;
+    PulseDeviceVolume device(connection, output);
     QList<quint32> levels;
     for (quint32 position = 0; position <= 655; ++position)
         levels.push_back(position * 100);
@@ -252,7 +259,9 @@ void VolumeOnServerTest::channelLayouts()
     QVERIFY(setSinkVolume(sink, raw));
 
     PulseConnection connection;
-    PulseDeviceVolume device(connection);
+
+    PulseOutputSink output;
+    PulseDeviceVolume device(connection, output);
     QCOMPARE(readWord(device), std::optional<quint32>(read));
     device.write(written);
     QList<quint32> after;
@@ -280,7 +289,9 @@ void VolumeOnServerTest::missingServerGivesZeroAndALaterOneIsUsed()
     });
 
     PulseConnection connection;
-    PulseDeviceVolume device(connection);
+
+    PulseOutputSink output;
+    PulseDeviceVolume device(connection, output);
     QCOMPARE(readWord(device), std::optional<quint32>(0));
     device.write(volumeWord(30000, 30000)); // dropped, nothing to write to
     device.write(volumeWord(31000, 31000));
@@ -338,7 +349,8 @@ void VolumeOnServerTest::startUp()
 
     QVERIFY(setSinkVolume(Tuner, {rawLeft, rawRight}));
     PulseConnection connection;
-    PulseDeviceVolume device(connection);
+    PulseOutputSink output;
+    PulseDeviceVolume device(connection, output);
     ObservedVolume observed(device);
     testing::RecordingSound sound;
     TForm1 form({sound, observed});
@@ -354,6 +366,82 @@ void VolumeOnServerTest::startUp()
     QCOMPARE(readWord(device),
              std::optional<quint32>(volumeWord(PulseDeviceVolume::levelOf(finalLeft),
                                                PulseDeviceVolume::levelOf(finalRight))));
+}
+
+void VolumeOnServerTest::silentVolumeActsWhereANewStreamWouldGo_data()
+{
+    QTest::addColumn<QString>("defaultSink");
+    QTest::addColumn<QByteArray>("pulseSink"); // PULSE_SINK
+    QTest::addColumn<QString>("target");
+    QTest::newRow("the default sink") << Tuner << QByteArray() << Tuner;
+    QTest::newRow("the default sink, changed")
+        << QStringLiteral("spare") << QByteArray() << QStringLiteral("spare");
+    QTest::newRow("the sink PULSE_SINK names")
+        << Tuner << QByteArray("spare") << QStringLiteral("spare");
+}
+
+void VolumeOnServerTest::silentVolumeActsWhereANewStreamWouldGo()
+{
+    QFETCH(QString, defaultSink);
+    QFETCH(QByteArray, pulseSink);
+    QFETCH(QString, target);
+    harness::soundserver::ExtraSink spare({}, QStringLiteral("spare"));
+    QVERIFY(spare.isLoaded());
+    QVERIFY(harness::soundserver::setDefaultSink({}, defaultSink));
+    const QString other = target == Tuner ? QStringLiteral("spare") : Tuner;
+    QVERIFY(setSinkVolume(target, {PA_VOLUME_NORM, PA_VOLUME_NORM}));
+    QVERIFY(setSinkVolume(other, {PA_VOLUME_NORM, PA_VOLUME_NORM}));
+    const auto unset = qScopeGuard([] { qunsetenv("PULSE_SINK"); });
+    if (!pulseSink.isEmpty())
+        qputenv("PULSE_SINK", pulseSink);
+
+    PulseConnection connection;
+    PulseOutputSink output;
+    PulseDeviceVolume device(connection, output);
+    QCOMPARE(readWord(device), std::optional<quint32>(volumeWord(65535, 65535)));
+    device.write(volumeWord(20000, 10000));
+    QTRY_COMPARE_WITH_TIMEOUT(rawVolume(target, QStringLiteral("front-right")),
+                              PulseDeviceVolume::sinkVolumeOf(10000), WaitMs);
+    QCOMPARE(readWord(device), std::optional<quint32>(volumeWord(20000, 10000)));
+    QCOMPARE(rawVolume(other, QStringLiteral("front-left")), PA_VOLUME_NORM);
+}
+
+void VolumeOnServerTest::volumeFollowsThePlayingStream()
+{
+    harness::soundserver::ExtraSink spare({}, QStringLiteral("spare"));
+    QVERIFY(spare.isLoaded());
+    QVERIFY(setSinkVolume(QStringLiteral("spare"), {PA_VOLUME_NORM, PA_VOLUME_NORM}));
+    PulseConnection connection;
+    PulseOutputSink output;
+    PulseSoundService sound(connection, output);
+    PulseDeviceVolume device(connection, output);
+
+    // Playing on the default sink, then moved (as a mixer would) to "spare": the volume moves
+    // along with the tone.
+    sound.playLooping(ResourceCatalog::find(u"WAVE", u"st3"));
+    int stream = -1;
+    QTRY_VERIFY_WITH_TIMEOUT((stream = harness::soundserver::onlyPlaybackStream({})) >= 0, WaitMs);
+    device.write(volumeWord(30000, 30000));
+    QTRY_COMPARE_WITH_TIMEOUT(rawVolume(Tuner, QStringLiteral("front-left")),
+                              PulseDeviceVolume::sinkVolumeOf(30000), WaitMs);
+    // (PipeWire's session manager may drop a move made while it still settles the new stream:
+    // it is asked again until the server has the stream there.)
+    QTRY_VERIFY_WITH_TIMEOUT(
+        harness::soundserver::moveSinkInput({}, stream, QStringLiteral("spare")) &&
+            QTest::qWaitFor([&] { return harness::soundserver::sinkOf({}, stream) == u"spare"; },
+                            1000),
+        WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(readWord(device).value_or(0), volumeWord(65535, 65535), WaitMs);
+    device.write(volumeWord(20000, 20000));
+    QTRY_COMPARE_WITH_TIMEOUT(rawVolume(QStringLiteral("spare"), QStringLiteral("front-left")),
+                              PulseDeviceVolume::sinkVolumeOf(20000), WaitMs);
+    QCOMPARE(rawVolume(Tuner, QStringLiteral("front-left")),
+             PulseDeviceVolume::sinkVolumeOf(30000));
+
+    // Silent again: back to where a new stream would go.
+    sound.stop();
+    QTRY_COMPARE_WITH_TIMEOUT(harness::soundserver::playbackStreams({}), 0, WaitMs);
+    QCOMPARE(readWord(device), std::optional<quint32>(volumeWord(30000, 30000)));
 }
 
 QTEST_MAIN(VolumeOnServerTest)

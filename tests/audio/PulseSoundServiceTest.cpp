@@ -7,14 +7,14 @@
 #include "PulseSoundService.h"
 #include "MonitorRecorder.h"
 #include "PulseConnection.h"
+#include "PulseOutputSink.h"
 #include "ResourceCatalog.h"
 #include "RiffWave.h"
 #include "SoundServer.h"
 #include "ToneMatch.h"
-#include "Tools.h"
 
 #include <QElapsedTimer>
-#include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -26,7 +26,6 @@ using sonaveld::RiffWave;
 using sonaveld::harness::firstSound;
 using sonaveld::harness::loopRun;
 using sonaveld::harness::MonitorRecorder;
-using sonaveld::harness::runTool;
 namespace soundserver = sonaveld::harness::soundserver;
 
 namespace {
@@ -87,12 +86,7 @@ bool waitForFrames(const MonitorRecorder& recorder, qsizetype frames)
 // Playback streams on the server: the player must leave none behind in silence.
 int playbackStreams()
 {
-    QByteArray list;
-    if (!runTool(QStringLiteral("pactl"),
-                 {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")},
-                 &list))
-        return -1;
-    return int(list.count('\n'));
+    return soundserver::playbackStreams({});
 }
 
 // Where the recording from `at` on stops being the looped tone `t`, and what came instead.
@@ -131,9 +125,12 @@ private slots:
     void silences_data();
     void silences();
     void survivesSlowAndRestartedServer();
+    void leavesNoStreamBehindAStalledServer_data();
+    void leavesNoStreamBehindAStalledServer();
 
 private:
     std::unique_ptr<PulseConnection> m_connection;
+    sonaveld::PulseOutputSink m_output;
     std::unique_ptr<PulseSoundService> m_sound;
 };
 
@@ -148,7 +145,7 @@ void PulseSoundServiceTest::initTestCase()
 void PulseSoundServiceTest::init()
 {
     m_connection = std::make_unique<PulseConnection>("sonaveld test");
-    m_sound = std::make_unique<PulseSoundService>(*m_connection);
+    m_sound = std::make_unique<PulseSoundService>(*m_connection, m_output);
 }
 
 void PulseSoundServiceTest::cleanup()
@@ -281,17 +278,14 @@ void PulseSoundServiceTest::survivesSlowAndRestartedServer()
 
     // A server that does not answer (stopped by a signal): every call still returns at once.
     // A call that waited for an answer would hang here until the signal below.
-    QFile pidFile(folder + QStringLiteral("/pulse.pid"));
-    QVERIFY(pidFile.open(QIODevice::ReadOnly));
-    const QString pid = QString::fromLatin1(pidFile.readAll().trimmed());
-    QVERIFY(runTool(QStringLiteral("kill"), {QStringLiteral("-STOP"), pid}));
+    QVERIFY(soundserver::pause(folder));
     QElapsedTimer clock;
     clock.start();
     m_sound->playLooping(a.file);
     m_sound->stop();
     m_sound->playLooping(e.file);
     const qint64 slowMs = clock.elapsed();
-    QVERIFY(runTool(QStringLiteral("kill"), {QStringLiteral("-CONT"), pid}));
+    QVERIFY(soundserver::resume(folder));
     QVERIFY2(slowMs < 1000, qPrintable(QStringLiteral("calls took %1 ms").arg(slowMs)));
 
     // No server at all: calls return at once and nothing breaks.
@@ -316,6 +310,59 @@ void PulseSoundServiceTest::survivesSlowAndRestartedServer()
              "the tone was not heard after the restart");
     QVERIFY2(isLoopedTone(heard, start, g), qPrintable(describeMismatch(heard, start, g)));
     QCOMPARE(recorder.firstChannelMismatch(), qint64(-1)); // the right channel agrees
+}
+
+void PulseSoundServiceTest::leavesNoStreamBehindAStalledServer_data()
+{
+    QTest::addColumn<bool>("endsOnStop");
+    QTest::newRow("ends on a tone") << false;
+    QTest::newRow("ends on stop") << true;
+}
+
+void PulseSoundServiceTest::leavesNoStreamBehindAStalledServer()
+{
+    QFETCH(bool, endsOnStop);
+    const QString folder = qEnvironmentVariable("SONAVELD_PULSE_DIR");
+    QVERIFY2(!folder.isEmpty(), "no server folder: run under scripts/with-test-services.sh");
+    const Tone e = tone(QStringLiteral("st1"));
+    const Tone g = tone(QStringLiteral("st3"));
+    const Tone a = tone(QStringLiteral("st5"));
+    m_sound->playLooping(a.file);
+    QVERIFY(QTest::qWaitFor([] { return playbackStreams() == 1; }, WaitMs));
+
+    // While the server is stopped, streams are asked for and ended again before it has created
+    // them; each must be ended once it exists.
+    QVERIFY(soundserver::pause(folder));
+    {
+        const auto resume = qScopeGuard([&] { soundserver::resume(folder); });
+        for (int round = 0; round < 3; ++round) {
+            m_sound->playLooping(e.file);
+            m_sound->stop();
+            m_sound->playLooping(a.file);
+            m_sound->playLooping(e.file);
+            m_sound->stop();
+        }
+        m_sound->playLooping(g.file);
+        if (endsOnStop)
+            m_sound->stop();
+    }
+
+    // The server holds the stream of the last request or none, and keeps to that.
+    const int expected = endsOnStop ? 0 : 1;
+    QVERIFY(QTest::qWaitFor([&] { return playbackStreams() == expected; }, WaitMs));
+    MonitorRecorder recorder({}, FragmentFrames);
+    QString error;
+    QVERIFY2(recorder.start(&error), qPrintable(error));
+    QVERIFY(waitForFrames(recorder, Rate / 2 + g.frames));
+    QCOMPARE(playbackStreams(), expected);
+    const Recording heard = recorder.samples();
+    if (endsOnStop) {
+        QCOMPARE(firstSound(heard, 0), qint64(-1));
+        return;
+    }
+    const qsizetype start = sonaveld::harness::findLoopStart(heard, 0, g.frames, g.played,
+                                                             qsizetype(heard.size()) - g.frames);
+    QVERIFY2(start >= 0 && isLoopedTone(heard, start, g), "the last tone is not what plays");
 }
 
 QTEST_GUILESS_MAIN(PulseSoundServiceTest)

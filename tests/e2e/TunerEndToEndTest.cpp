@@ -9,9 +9,13 @@
 #include "ResourceCatalog.h"
 #include "SoundServer.h"
 #include "ToneMatch.h"
+#include "Tools.h"
 #include "TunerProcess.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,6 +29,22 @@ constexpr qint64 kRate = 44100;
 constexpr qint64 kSlack = kRate / 2;
 // Longest silence tolerated where one tone replaces another, in frames.
 constexpr qint64 kMaxSwitchGap = kRate / 10;
+
+// The sink volume of both channels, as soundserver::sinkVolume() gives it, once the tuner has
+// written `level` (its level 65535 is the server's 100 %, 65536).
+QString bothChannelsAt(qint64 level)
+{
+    return QStringLiteral("%1 %1").arg((level * 65536 + 32767) / 65535);
+}
+
+// Up to `count` samples of `heard` from `at` on, for failure messages.
+QString samplesAt(const std::vector<qint16>& heard, qint64 at, qint64 count)
+{
+    QStringList values;
+    for (qint64 i = at; i < std::min(qint64(heard.size()), at + count); ++i)
+        values << QString::number(heard[size_t(i)]);
+    return values.join(QLatin1Char(' '));
+}
 
 QByteArray environmentServer()
 {
@@ -49,8 +69,20 @@ private slots:
     void startsSilentThenLoopsSwitchesAndMutes();
     void aboutWindowOpensOverAPlayingTone();
     void worksWithoutSoundServerAndReconnects();
+    void refusesToStartWithoutADisplay_data();
+    void refusesToStartWithoutADisplay();
+    void clickStormEndsInTheLastState_data();
+    void clickStormEndsInTheLastState();
+    void followsTheServersSinks();
+    void volumeDraggedWhileTheServerIsStalled();
 
 private:
+    // Starts the tuner on `server` (empty: the environment's) and waits for its window.
+    static bool startTuner(TunerProcess& tuner, desktop::ClientWindow* window);
+    // The picture of `area` (client coordinates) once it has settled, the pointer parked aside.
+    static QImage settledLook(const desktop::ClientWindow& window, const QRect& area);
+    // That of the two tool bars (string buttons and Mute).
+    static QImage buttonsLook(const desktop::ClientWindow& window);
     // Waits until the recording holds `frames` frames; false at the deadline.
     static bool recordUntil(const MonitorRecorder& recorder, qint64 frames, int timeoutMs);
     // Clicks string `n` and checks its tone is heard looping from its first sample for at
@@ -179,8 +211,12 @@ void TunerEndToEndTest::pressIsHeard(MonitorRecorder& recorder, const desktop::C
     QVERIFY(recordUntil(recorder, start + minRun, 10000));
     const std::vector<qint16> heard = recorder.samples();
     QVERIFY2(firstSound(heard, 0) == start, "something sounded before the press");
-    QVERIFY2(loopRun(heard, start, tone) >= minRun,
-             "what was heard is not the tone from its first sample");
+    const qint64 run = loopRun(heard, start, tone);
+    QVERIFY2(run >= minRun,
+             qPrintable(QStringLiteral("what was heard is not the tone from its first sample: "
+                                       "%1 samples were, then came %2")
+                            .arg(run)
+                            .arg(samplesAt(heard, start + run, 40))));
 }
 
 void TunerEndToEndTest::aboutWindowOpensOverAPlayingTone()
@@ -276,7 +312,13 @@ void TunerEndToEndTest::worksWithoutSoundServerAndReconnects()
         pressIsHeard(recorder, window, 5, kRate / 2);
     }
 
-    // The server restarts under a playing tuner: again the next press is heard.
+    // The server dies under a playing tuner: the window goes on answering, and once the server
+    // is back the next press is heard.
+    QVERIFY(soundserver::control(QStringLiteral("kill"), privateServer.dir));
+    const QImage playing = buttonsLook(window);
+    QVERIFY(desktop::click(window, TunerProcess::muteButton()));
+    QTRY_VERIFY2_WITH_TIMEOUT(buttonsLook(window) != playing,
+                              "Mute was not answered after the server died", 5000);
     QVERIFY(soundserver::control(QStringLiteral("restart"), privateServer.dir));
     {
         MonitorRecorder recorder(server);
@@ -284,6 +326,222 @@ void TunerEndToEndTest::worksWithoutSoundServerAndReconnects()
         QVERIFY2(recorder.start(&error), qPrintable(error));
         pressIsHeard(recorder, window, 3, kRate / 2);
     }
+    QVERIFY2(tuner.isRunning(), qPrintable(tuner.state()));
+}
+
+bool TunerEndToEndTest::startTuner(TunerProcess& tuner, desktop::ClientWindow* window)
+{
+    if (!tuner.start())
+        return false;
+    *window = tuner.waitForWindow();
+    return !window->isEmpty();
+}
+
+QImage TunerEndToEndTest::settledLook(const desktop::ClientWindow& window, const QRect& area)
+{
+    // The pointer leaves the controls, whose hover fades run for a few milliseconds: the look
+    // is taken once two grabs in a row agree.
+    desktop::movePointer(window, TunerProcess::restingPlace());
+    QImage last;
+    for (int i = 0; i < 50; ++i) {
+        const QImage now = desktop::grab(window);
+        if (now.isNull())
+            return {};
+        if (now.copy(area) == last)
+            return last;
+        last = now.copy(area);
+    }
+    return {};
+}
+
+QImage TunerEndToEndTest::buttonsLook(const desktop::ClientWindow& window)
+{
+    return settledLook(window,
+                       TunerProcess::stringButtonRect(1).united(TunerProcess::muteButtonRect()));
+}
+
+void TunerEndToEndTest::refusesToStartWithoutADisplay_data()
+{
+    QTest::addColumn<QString>("display");
+    QTest::newRow("none") << QString();
+    QTest::newRow("garbage") << QStringLiteral("no display here");
+    QTest::newRow("no X server there") << QStringLiteral(":987");
+}
+
+void TunerEndToEndTest::refusesToStartWithoutADisplay()
+{
+    QFETCH(QString, display);
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    process.setProcessEnvironment(env);
+    process.start(m_executable, {});
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit); // no abort, no core dump
+    QCOMPARE(process.exitCode(), 1);
+    const QList<QByteArray> lines = process.readAllStandardError().trimmed().split('\n');
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().startsWith("sonaveld: cannot open a display"), lines.first());
+}
+
+void TunerEndToEndTest::clickStormEndsInTheLastState_data()
+{
+    QTest::addColumn<int>("last"); // string 1..6, or 0 for Mute
+    QTest::newRow("ends on string 4") << 4;
+    QTest::newRow("ends on Mute") << 0;
+}
+
+void TunerEndToEndTest::clickStormEndsInTheLastState()
+{
+    QFETCH(int, last);
+    const QByteArray server = environmentServer();
+    TunerProcess tuner(m_executable);
+    desktop::ClientWindow window;
+    QVERIFY2(startTuner(tuner, &window), qPrintable(tuner.state()));
+    QVERIFY(soundserver::restoreFullVolumeAfterStart(server, 3000));
+    const auto target = [](int n) {
+        return n == 0 ? TunerProcess::muteButton() : TunerProcess::stringButton(n);
+    };
+
+    // The look of the state the storm must end in, from one plain click.
+    const QImage silent = buttonsLook(window);
+    QVERIFY(desktop::click(window, target(last == 0 ? 2 : last)));
+    const QImage lastString = buttonsLook(window);
+    QVERIFY(desktop::click(window, TunerProcess::muteButton()));
+    QTRY_COMPARE_WITH_TIMEOUT(soundserver::playbackStreams(server), 0, 5000);
+
+    // Hundreds of clicks across all strings and Mute, as fast as the X server takes them, in
+    // one xdotool run (screen coordinates: no per-click look-up of the window).
+    const QPoint origin = desktop::geometry(window.id).topLeft() + window.client.topLeft();
+    QStringList storm;
+    for (int i = 0; i <= 300; ++i) {
+        const QPoint at = origin + target(i < 300 ? i % 7 : last);
+        storm << QStringLiteral("mousemove") << QString::number(at.x()) << QString::number(at.y())
+              << QStringLiteral("mousedown") << QStringLiteral("1") << QStringLiteral("mouseup")
+              << QStringLiteral("1");
+    }
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(runTool(QStringLiteral("xdotool"), storm, nullptr, 20000));
+    qInfo("301 clicks sent in %lld ms", qint64(clock.elapsed()));
+
+    QTRY_COMPARE_WITH_TIMEOUT(buttonsLook(window), last == 0 ? silent : lastString, 10000);
+    const int streams = last == 0 ? 0 : 1;
+    QTRY_COMPARE_WITH_TIMEOUT(soundserver::playbackStreams(server), streams, 10000);
+    MonitorRecorder recorder(server);
+    QString error;
+    QVERIFY2(recorder.start(&error), qPrintable(error));
+    QVERIFY(recordUntil(recorder, kRate / 2 + 8000, 10000));
+    QCOMPARE(soundserver::playbackStreams(server), streams);
+    const std::vector<qint16> heard = recorder.samples();
+    if (last == 0) {
+        QCOMPARE(firstSound(heard, 0), qint64(-1));
+    } else {
+        const auto& tone = m_tones[last];
+        const qint64 start = findLoopStart(heard, 0, qint64(tone.size()), tone,
+                                           qint64(heard.size()) - qint64(tone.size()));
+        QVERIFY2(start >= 0, "what sounds is not the last string's tone");
+    }
+    QVERIFY2(tuner.isRunning(), qPrintable(tuner.state()));
+}
+
+void TunerEndToEndTest::followsTheServersSinks()
+{
+    const QByteArray server = environmentServer();
+    soundserver::ExtraSink spare(server, QStringLiteral("spare"));
+    QVERIFY(spare.isLoaded());
+    TunerProcess tuner(m_executable);
+    desktop::ClientWindow window;
+    QVERIFY2(startTuner(tuner, &window), qPrintable(tuner.state()));
+    QVERIFY(soundserver::restoreFullVolumeAfterStart(server, 3000));
+
+    // The default sink changes while the tuner is silent: the next press sounds there, and the
+    // volume acts there.
+    QVERIFY(soundserver::setDefaultSink(server, QStringLiteral("spare")));
+    QVERIFY(soundserver::setFullVolume(server));
+    {
+        MonitorRecorder recorder(server, 256, "spare");
+        QString error;
+        QVERIFY2(recorder.start(&error), qPrintable(error));
+        pressIsHeard(recorder, window, 3, kRate / 2);
+    }
+    // A click on the upper bar's channel, left of its thumb (at 655), pages it down by 2.
+    QVERIFY(desktop::click(window, TunerProcess::volumeThumb(1, 500)));
+    const QString paged = bothChannelsAt(65300);
+    QTRY_COMPARE_WITH_TIMEOUT(soundserver::sinkVolume(server, QStringLiteral("spare")), paged,
+                              5000);
+    QCOMPARE(soundserver::sinkVolume(server), soundserver::fullVolume());
+
+    // The sink it plays on goes away: no crash, and the next press sounds on the default the
+    // server falls back to. (PulseAudio ends the stream; PipeWire moves it to that default, so
+    // the tone may go on there until the press.)
+    QVERIFY(spare.remove());
+    QVERIFY(soundserver::setDefaultSink(server, QStringLiteral("tuner")));
+    QVERIFY(soundserver::setFullVolume(server));
+    {
+        MonitorRecorder recorder(server);
+        QString error;
+        QVERIFY2(recorder.start(&error), qPrintable(error));
+        QVERIFY(recordUntil(recorder, kRate / 10, 5000));
+        const auto& st5 = m_tones[5];
+        const qint64 pressed = recorder.frames();
+        QVERIFY(desktop::click(window, TunerProcess::stringButton(5)));
+        QVERIFY(recordUntil(recorder, pressed + kSlack + kRate / 2, 10000));
+        const std::vector<qint16> heard = recorder.samples();
+        const qint64 start = findLoopStart(heard, pressed - 1000, pressed + kSlack, st5,
+                                           qint64(heard.size()) - pressed - kSlack);
+        QVERIFY2(start >= 0, "after the press, ST5 did not follow from its first sample");
+    }
+    QVERIFY(soundserver::playbackStreams(server) == 1);
+    QVERIFY2(tuner.isRunning(), qPrintable(tuner.state()));
+}
+
+void TunerEndToEndTest::volumeDraggedWhileTheServerIsStalled()
+{
+    const QByteArray server = environmentServer();
+    const QString folder = qEnvironmentVariable("SONAVELD_PULSE_DIR");
+    QVERIFY2(!folder.isEmpty(), "SONAVELD_PULSE_DIR is not set");
+    // At 30 %, a late start-up read would put the bars at 301 and write that.
+    QVERIFY(runTool(QStringLiteral("pactl"), {QStringLiteral("set-sink-volume"),
+                                              QStringLiteral("tuner"), QStringLiteral("30%")}));
+    const auto restore = qScopeGuard([&] {
+        soundserver::resume(folder);
+        soundserver::setFullVolume(server);
+    });
+
+    // The tuner starts while the server does not answer: its start-up volume read waits, and
+    // the bars stay at 0 meanwhile.
+    QVERIFY(soundserver::pause(folder));
+    TunerProcess tuner(m_executable);
+    desktop::ClientWindow window;
+    QVERIFY2(startTuner(tuner, &window), qPrintable(tuner.state()));
+
+    // The user drags the upper bar to its far end; the window follows at once.
+    const QRect bars(312, 8, 121, 100);
+    const QImage before = settledLook(window, bars);
+    const QPoint from = window.toWindow(TunerProcess::volumeThumb(1, 0));
+    QStringList drag{
+        QStringLiteral("mousemove"), QStringLiteral("--window"), window.id,
+        QString::number(from.x()),   QString::number(from.y()),  QStringLiteral("mousedown"),
+        QStringLiteral("1")};
+    for (int x = from.x() + 4; x <= from.x() + 100; x += 4)
+        drag << QStringLiteral("mousemove") << QStringLiteral("--window") << window.id
+             << QString::number(x) << QString::number(from.y());
+    drag << QStringLiteral("mouseup") << QStringLiteral("1");
+    QVERIFY(runTool(QStringLiteral("xdotool"), drag));
+    QTRY_VERIFY2_WITH_TIMEOUT(settledLook(window, bars) != before,
+                              "the bars did not follow the drag while the server stalled", 5000);
+    const QImage dragged = settledLook(window, bars);
+
+    // The server answers again: the drag's last position reaches it, and the start-up read's
+    // late answer does not move the bars back or write.
+    QVERIFY(soundserver::resume(folder));
+    const QString atTop = bothChannelsAt(65500);
+    QTRY_COMPARE_WITH_TIMEOUT(soundserver::sinkVolume(server), atTop, 10000);
+    QVERIFY2(!QTest::qWaitFor([&] { return soundserver::sinkVolume(server) != atTop; }, 1000),
+             "the late start-up read changed the volume");
+    QCOMPARE(settledLook(window, bars), dragged);
     QVERIFY2(tuner.isRunning(), qPrintable(tuner.state()));
 }
 

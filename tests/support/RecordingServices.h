@@ -14,6 +14,9 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+#include <utility>
+
 namespace sonaveld::testing {
 
 class RecordingSound final : public SoundService
@@ -40,7 +43,19 @@ class RecordingVolume final : public DeviceVolume
 public:
     explicit RecordingVolume(quint32 word = 0) : current(word) {}
 
-    void read(std::function<void(quint32)> done) override { done(current); }
+    /// Answers at once, or, with `deferReads`, only when answerRead() is called.
+    void read(std::function<void(quint32)> done) override
+    {
+        if (deferReads)
+            pendingRead = std::move(done);
+        else
+            done(current);
+    }
+    void answerRead()
+    {
+        if (auto done = std::exchange(pendingRead, nullptr))
+            done(current);
+    }
     void write(quint32 word) override
     {
         writes.push_back(word);
@@ -49,6 +64,8 @@ public:
 
     quint32 current;
     QList<quint32> writes;
+    bool deferReads = false;
+    std::function<void(quint32)> pendingRead;
 };
 
 class RecordingLinkOpener final : public LinkOpener

@@ -22,8 +22,9 @@ namespace {
 // A shown window with one of each themed component, the stored theme applied.
 struct Window
 {
-    QWidget window;
+    // The skin outlives the window: its components still ask it while they are destroyed.
     SkinManager skin{nullptr};
+    QWidget window;
     ThemedButton* button = new ThemedButton(&window, &skin, QStringLiteral("BUTTON_BIG"));
     ThemedTrackBar* bar = new ThemedTrackBar(&window, &skin, QStringLiteral("TRACKBAR"));
     ThemedCheckBox* check = new ThemedCheckBox(&window, &skin, QStringLiteral("CHECKBOX"));

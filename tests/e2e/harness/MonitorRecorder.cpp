@@ -16,8 +16,8 @@ constexpr int kChannels = 2;
 constexpr int kFrameBytes = kChannels * int(sizeof(qint16));
 } // namespace
 
-MonitorRecorder::MonitorRecorder(QByteArray server, int fragmentFrames)
-    : m_server(std::move(server)), m_fragmentFrames(fragmentFrames)
+MonitorRecorder::MonitorRecorder(QByteArray server, int fragmentFrames, QByteArray sink)
+    : m_server(std::move(server)), m_fragmentFrames(fragmentFrames), m_source(sink + ".monitor")
 {
 }
 
@@ -36,13 +36,13 @@ bool MonitorRecorder::start(QString* error)
     attr.maxlength = uint32_t(-1);
     attr.fragsize = uint32_t(m_fragmentFrames * kFrameBytes);
     int code = 0;
-    m_stream =
-        pa_simple_new(m_server.isEmpty() ? nullptr : m_server.constData(), "sonaveld-harness",
-                      PA_STREAM_RECORD, "tuner.monitor", "monitor", &spec, nullptr, &attr, &code);
+    m_stream = pa_simple_new(m_server.isEmpty() ? nullptr : m_server.constData(),
+                             "sonaveld-harness", PA_STREAM_RECORD, m_source.constData(), "monitor",
+                             &spec, nullptr, &attr, &code);
     if (!m_stream) {
         if (error)
-            *error = QStringLiteral("cannot record tuner.monitor: %1")
-                         .arg(QString::fromUtf8(pa_strerror(code)));
+            *error = QStringLiteral("cannot record %1: %2")
+                         .arg(QString::fromLatin1(m_source), QString::fromUtf8(pa_strerror(code)));
         return false;
     }
     m_thread = std::thread([this] { run(); });
@@ -76,8 +76,15 @@ void MonitorRecorder::run()
         for (int i = 0; i < m_fragmentFrames; ++i) {
             const qint16 left = buffer[size_t(i) * 2];
             const qint16 right = buffer[size_t(i) * 2 + 1];
-            if (left != right && m_channelMismatch.load() < 0)
-                m_channelMismatch = first + i;
+            if (left != right) {
+                const qint64 frame = first + i;
+                if (m_channelMismatch.load() < 0)
+                    m_channelMismatch = frame;
+                if (!m_mismatches.empty() && m_mismatches.back().second == frame)
+                    ++m_mismatches.back().second;
+                else
+                    m_mismatches.push_back({frame, frame + 1});
+            }
             m_left.push_back(left);
         }
         m_reads.push_back({qint64(m_left.size()), at});
@@ -90,6 +97,12 @@ std::vector<qint16> MonitorRecorder::samples(qint64 from) const
     std::lock_guard lock(m_mutex);
     from = std::clamp<qint64>(from, 0, qint64(m_left.size()));
     return {m_left.begin() + from, m_left.end()};
+}
+
+std::vector<std::pair<qint64, qint64>> MonitorRecorder::channelMismatches() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_mismatches;
 }
 
 bool MonitorRecorder::availableAt(qint64 frame, Clock::time_point* at) const

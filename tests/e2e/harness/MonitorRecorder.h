@@ -16,8 +16,9 @@ struct pa_simple;
 
 namespace sonaveld::harness {
 
-/// Records what a sound server's null sink "tuner" plays, from its monitor, as 16-bit stereo at
-/// 44100 Hz, on a thread of its own (the reads block; the caller keeps its event loop).
+/// Records what a sound server's null sink plays ("tuner" unless told), from its monitor, as
+/// 16-bit stereo at 44100 Hz, on a thread of its own (the reads block; the caller keeps its event
+/// loop).
 ///
 /// The tones are mono, upmixed to both channels by the server, so one channel is kept and the
 /// first frame whose channels differ is remembered. Every read is time-stamped, so a benchmark
@@ -29,7 +30,8 @@ public:
 
     /// `server` as in PULSE_SERVER (empty: the environment's). `fragmentFrames` sets how often
     /// the server hands recorded data over, and with it the sink's block size.
-    explicit MonitorRecorder(QByteArray server = {}, int fragmentFrames = 256);
+    explicit MonitorRecorder(QByteArray server = {}, int fragmentFrames = 256,
+                             QByteArray sink = "tuner");
     ~MonitorRecorder();
 
     MonitorRecorder(const MonitorRecorder&) = delete;
@@ -51,6 +53,9 @@ public:
     /// Index of the first frame whose two channels differ, or -1.
     qint64 firstChannelMismatch() const { return m_channelMismatch.load(); }
 
+    /// Every run of frames whose two channels differ, as [first, end) frame ranges.
+    std::vector<std::pair<qint64, qint64>> channelMismatches() const;
+
     /// The moment frame `frame` became available to this recorder (the return of the read that
     /// held it), or nothing when it has not been recorded yet.
     bool availableAt(qint64 frame, Clock::time_point* at) const;
@@ -69,6 +74,7 @@ private:
 
     QByteArray m_server;
     int m_fragmentFrames;
+    QByteArray m_source; // the sink's monitor
     pa_simple* m_stream = nullptr;
     std::thread m_thread;
     std::atomic<bool> m_stopping{false};
@@ -76,6 +82,7 @@ private:
     std::atomic<qint64> m_channelMismatch{-1};
     mutable std::mutex m_mutex;
     std::vector<qint16> m_left;
+    std::vector<std::pair<qint64, qint64>> m_mismatches;
     std::vector<Read> m_reads;
     QString m_failure;
 };

@@ -46,6 +46,14 @@ QPoint TunerProcess::muteButton()
     return middle(muteButtonRect());
 }
 
+QPoint TunerProcess::volumeThumb(int bar, int position)
+{
+    // The bars lie at (8, 23) and (8, 63) in sGroupBox1 at (312, 8); the thumb (11 x 23, from
+    // y = 2) travels 78 pixels from x = 8.
+    const int top = 8 + (bar == 1 ? 23 : 63);
+    return {312 + 8 + 8 + position * 78 / 655 + 5, top + 2 + 11};
+}
+
 QPoint TunerProcess::restingPlace()
 {
     return {80, 130};

@@ -29,6 +29,8 @@ public:
     /// Where a user clicks them: their middle.
     static QPoint stringButton(int n);
     static QPoint muteButton();
+    /// The middle of the thumb of volume bar `bar` (1: upper, 2: lower) at `position` (0..655).
+    static QPoint volumeThumb(int bar, int position);
     /// A spot that reacts to nothing (the guitar picture).
     static QPoint restingPlace();
     /// The About button of the main window, and OK in the About window's client coordinates.
