@@ -4,6 +4,7 @@
 #include "ThemedButton.h"
 
 #include "ElementState.h"
+#include "InteractionWatcher.h"
 #include "SkinPainter.h"
 
 #include <QPainter>
@@ -19,6 +20,8 @@ ThemedButton::ThemedButton(QWidget* parent, SkinManager* manager, const QString&
     connect(&m_fade, &StateFade::changed, this, qOverload<>(&QWidget::update));
     connect(this, &QAbstractButton::pressed, this, &ThemedButton::followState);
     connect(this, &QAbstractButton::released, this, &ThemedButton::followState);
+    connect(new InteractionWatcher(this), &InteractionWatcher::changed, this,
+            &ThemedButton::followState);
 }
 
 void ThemedButton::followState()
@@ -29,30 +32,6 @@ void ThemedButton::followState()
         m_fade.follow(state, section->fade, false);
     else
         m_fade.jumpTo(state);
-}
-
-void ThemedButton::enterEvent(QEnterEvent* event)
-{
-    QPushButton::enterEvent(event);
-    followState();
-}
-
-void ThemedButton::leaveEvent(QEvent* event)
-{
-    QPushButton::leaveEvent(event);
-    followState();
-}
-
-void ThemedButton::focusInEvent(QFocusEvent* event)
-{
-    QPushButton::focusInEvent(event);
-    followState();
-}
-
-void ThemedButton::focusOutEvent(QFocusEvent* event)
-{
-    QPushButton::focusOutEvent(event);
-    followState();
 }
 
 void ThemedButton::paintEvent(QPaintEvent* event)

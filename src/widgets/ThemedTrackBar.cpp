@@ -4,6 +4,7 @@
 #include "ThemedTrackBar.h"
 
 #include "ElementState.h"
+#include "InteractionWatcher.h"
 #include "SkinPainter.h"
 #include "SkinPicture.h"
 
@@ -138,6 +139,8 @@ ThemedTrackBar::ThemedTrackBar(QWidget* parent, SkinManager* manager, const QStr
     connect(this, &QAbstractSlider::sliderPressed, this, &ThemedTrackBar::followState);
     connect(this, &QAbstractSlider::sliderReleased, this, &ThemedTrackBar::followState);
     connect(&m_fade, &StateFade::changed, this, qOverload<>(&QWidget::update));
+    connect(new InteractionWatcher(this), &InteractionWatcher::changed, this,
+            &ThemedTrackBar::followState);
 }
 
 void ThemedTrackBar::followState()
@@ -149,30 +152,6 @@ void ThemedTrackBar::followState()
         m_fade.follow(state, section->fade, true);
     else
         m_fade.jumpTo(state);
-}
-
-void ThemedTrackBar::enterEvent(QEnterEvent* event)
-{
-    QSlider::enterEvent(event);
-    followState();
-}
-
-void ThemedTrackBar::leaveEvent(QEvent* event)
-{
-    QSlider::leaveEvent(event);
-    followState();
-}
-
-void ThemedTrackBar::focusInEvent(QFocusEvent* event)
-{
-    QSlider::focusInEvent(event);
-    followState();
-}
-
-void ThemedTrackBar::focusOutEvent(QFocusEvent* event)
-{
-    QSlider::focusOutEvent(event);
-    followState();
 }
 
 void ThemedTrackBar::setPosition(int position)
