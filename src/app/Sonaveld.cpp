@@ -13,6 +13,7 @@
 #include "PulseSoundService.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "WindowDecoration.h"
 
 #include <QApplication>
 
@@ -67,9 +68,8 @@ int main(int argc, char** argv)
     qInstallMessageHandler(defaultHandler);
     passOnHeldMessages(defaultHandler);
     sonaveld::installFontStandIns();
-    QFont bold = sonaveld::windowFont();
-    bold.setBold(true); // the title bars' captions
-    fonts.warm({sonaveld::windowFont(), bold});
+    fonts.warm(
+        {sonaveld::windowFont(), sonaveld::WindowDecoration::captionFont(sonaveld::windowFont())});
     // The desktop entry and icons go by this id; the task bar's text stays the executable's name.
     QGuiApplication::setDesktopFileName(QStringLiteral(SONAVELD_APP_ID));
     sonaveld::installAccessibility();

@@ -60,14 +60,8 @@ std::shared_ptr<const SkinPicture> PreparedSkin::cut(const ImageRecord* record) 
 
 QImage PreparedSkin::tile(const PatternSource& source) const
 {
-    if (source.pattern) {
-        auto found = m_decoded.constFind(source.pattern);
-        if (found == m_decoded.constEnd())
-            found = m_decoded.insert(
-                source.pattern,
-                m_decodePattern(*source.pattern).convertToFormat(QImage::Format_RGB32));
-        return *found;
-    }
+    if (source.pattern)
+        return m_decodePattern(*source.pattern).convertToFormat(QImage::Format_RGB32);
     return source.tile ? patternTile(*source.tile, m_master) : QImage();
 }
 

@@ -30,7 +30,9 @@ struct StoredSkin;
 class PreparedSkin
 {
 public:
-    /// Decodes the picture of a pattern record (the wood); a null image when it cannot.
+    /// The picture of a pattern record (the wood), or a null image when it cannot be had. Asked
+    /// each time a look needs it, so it should hand out a picture decoded once (as
+    /// SkinManager::patternPicture() does).
     using PatternDecoder = std::function<QImage(const PatternRecord&)>;
 
     /// No skin: every look-up finds nothing.
@@ -66,7 +68,6 @@ private:
     mutable QHash<QString, std::shared_ptr<const SectionLook>> m_looks;
     mutable QHash<QString, std::shared_ptr<const SkinPicture>> m_pictures;
     mutable QHash<const ImageRecord*, std::shared_ptr<const SkinPicture>> m_cut;
-    mutable QHash<const PatternRecord*, QImage> m_decoded;
     QColor m_windowColor;
     QColor m_effectLabelColor;
 };

@@ -54,7 +54,8 @@ void SkinManager::applySkin()
         return;
     m_skinName = m_skin->name;
     m_skinInfo = m_skin->version;
-    // Prepared once here, never at painting time.
+    // Sections and pictures are prepared from these when elements first ask for them, never
+    // again at painting time.
     m_masterBitmap =
         imaging::embeddedPicture(m_skin->masterBitmap).convertToFormat(QImage::Format_RGB32);
     m_prepared = PreparedSkin(*m_skin, m_masterBitmap,

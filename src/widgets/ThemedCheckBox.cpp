@@ -4,10 +4,10 @@
 #include "ThemedCheckBox.h"
 
 #include "ElementState.h"
+#include "InteractionWatcher.h"
 #include "PreparedSkin.h"
 #include "SkinPainter.h"
 
-#include <QEvent>
 #include <QPainter>
 
 namespace sonaveld {
@@ -23,7 +23,9 @@ ThemedCheckBox::ThemedCheckBox(QWidget* parent, SkinManager* manager, const QStr
     : QCheckBox(parent), Themed(manager, section)
 {
     setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_Hover);
+    // The hot look follows the pointer; the standard box repaints only for its own indicator.
+    connect(new InteractionWatcher(this), &InteractionWatcher::changed, this,
+            qOverload<>(&QWidget::update));
 }
 
 const SkinPicture* ThemedCheckBox::glyph() const
@@ -55,14 +57,6 @@ QRect ThemedCheckBox::glyphRect() const
         return {};
     const QSize size = picture->frameSize;
     return QRect(QPoint(0, (height() - size.height()) / 2), size);
-}
-
-bool ThemedCheckBox::event(QEvent* event)
-{
-    // The hot look follows the pointer; the standard box repaints only for its own indicator.
-    if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave)
-        update();
-    return QCheckBox::event(event);
 }
 
 bool ThemedCheckBox::hitButton(const QPoint& pos) const
