@@ -132,7 +132,7 @@ void cutCornerHoles(QImage& out, const QImage& holes, const FramePiece& corner)
 void drawFrame(QImage& out, const ElementRequest& request)
 {
     const SkinPicture& picture = *request.frame;
-    const SkinPicture::Frame& frame = picture.frame(request.state);
+    const SkinPicture::Frame& frame = picture.frame(frameIndex(request.state));
     const QVector<FramePiece> pieces =
         framePieces(picture.frameSize, picture.borderWidth, request.size,
                     request.fillsInterior && picture.drawsMiddle());
@@ -217,7 +217,7 @@ QPixmap elementPicture(const ElementRequest& request)
     const QString key = QStringLiteral("sonaveld-element:%1:%2:%3:%4x%5:%6%7")
                             .arg(request.look ? request.look->id : 0)
                             .arg(request.frame ? request.frame->id : 0)
-                            .arg(request.state)
+                            .arg(frameIndex(request.state))
                             .arg(request.size.width())
                             .arg(request.size.height())
                             .arg(int(request.fillsInterior))
@@ -263,11 +263,11 @@ int renderedElementCount()
     return renderedElements.load();
 }
 
-void paintGlyph(QPainter& painter, const SkinPicture& glyph, int state, const QRect& target)
+void paintGlyph(QPainter& painter, const SkinPicture& glyph, SkinState state, const QRect& target)
 {
     if (glyph.isEmpty() || target.isEmpty())
         return;
-    const QImage& image = glyph.frame(state).keyed;
+    const QImage& image = glyph.frame(frameIndex(state)).keyed;
     if (target.size() == image.size())
         painter.drawImage(target.topLeft(), image);
     else

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "FontColorList.h"
+#include "SkinState.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -24,7 +25,7 @@ struct ElementRequest
 {
     const SectionLook* look = nullptr;  ///< background values; none: no background
     const SkinPicture* frame = nullptr; ///< the BORDERSMASK picture; none: no frame
-    int state = 0;                      ///< 0 normal, 1 hot, 2 pressed or checked
+    SkinState state = SkinState::Normal;
     QSize size;
     /// Buttons, tool buttons, the check box and the track-bar channel fill their interior with
     /// the frame's middle piece; panels, window frames and group boxes do not.
@@ -65,7 +66,7 @@ int renderedElementCount();
 
 /// Draws one frame of a glyph picture whole, key colour transparent, stretched to `target`
 /// when the sizes differ.
-void paintGlyph(QPainter& painter, const SkinPicture& glyph, int state, const QRect& target);
+void paintGlyph(QPainter& painter, const SkinPicture& glyph, SkinState state, const QRect& target);
 
 /// Draws `text` in `colors`: the contours (copies shifted one pixel left, up, right, down) that
 /// have a colour first, in that order, then the text on top.

@@ -38,8 +38,8 @@ struct SkinPicture
     quint64 id = 0;
 
     bool isEmpty() const { return frames.isEmpty(); }
-    /// The frame for `state`; a state past the last frame takes the last one.
-    const Frame& frame(int state) const;
+    /// Frame `index` (frameIndex() of a state); past the last frame, the last one.
+    const Frame& frame(int index) const;
     /// Whether a cut frame draws its middle piece over an element that fills its interior.
     bool drawsMiddle() const { return maskType != 0 || borderWidth == 0; }
 };

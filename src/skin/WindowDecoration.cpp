@@ -110,7 +110,7 @@ ElementRequest WindowDecoration::frameRequest(QSize outer, bool active) const
     // A window's frame has nothing below it, and never draws its middle piece.
     return {.look = m_frameLook,
             .frame = m_frame,
-            .state = active ? 1 : 0,
+            .state = skinState({.active = active}),
             .size = outer,
             .fillsInterior = false,
             .onParentBackground = false};
@@ -149,12 +149,13 @@ void WindowDecoration::paintFrame(QPainter& painter, QSize outer, bool active,
 
 FontColors WindowDecoration::captionColors(bool active) const
 {
-    return m_titleLook ? m_titleLook->forState(active ? 1 : 0).font : FontColors{};
+    return m_titleLook ? m_titleLook->forState(skinState({.active = active})).font : FontColors{};
 }
 
 FontColors WindowDecoration::menuRowColors(bool highlighted) const
 {
-    return m_itemLook ? m_itemLook->forState(highlighted ? 1 : 0).font : FontColors{};
+    return m_itemLook ? m_itemLook->forState(skinState({.hovered = highlighted})).font
+                      : FontColors{};
 }
 
 const SkinPicture* WindowDecoration::glyph(TitleButtonKind kind) const
@@ -166,9 +167,9 @@ void WindowDecoration::paintPlainButton(QPainter& painter, const TitleButtonView
                                         const QPalette& palette) const
 {
     const QRect r = button.rect.adjusted(0, 0, -1, -1);
-    painter.fillRect(button.rect, button.state == 1 ? palette.color(QPalette::Light)
-                                                    : palette.color(QPalette::Button));
-    const bool sunken = button.state == 2;
+    painter.fillRect(button.rect, button.state == SkinState::Hot ? palette.color(QPalette::Light)
+                                                                 : palette.color(QPalette::Button));
+    const bool sunken = button.state == SkinState::Down;
     painter.setPen(palette.color(sunken ? QPalette::Shadow : QPalette::Light));
     painter.drawLine(r.topLeft(), r.topRight());
     painter.drawLine(r.topLeft(), r.bottomLeft());
@@ -188,7 +189,7 @@ void WindowDecoration::paintPlainButton(QPainter& painter, const TitleButtonView
 void WindowDecoration::paintTitleBar(QPainter& painter, const TitleBarView& bar,
                                      const QPalette& palette) const
 {
-    const int state = bar.active ? 1 : 0;
+    const SkinState state = skinState({.active = bar.active});
     FontColors colors;
     if (isSkinned()) {
         paintElement(
@@ -263,9 +264,11 @@ void WindowDecoration::paintMenuRow(QPainter& painter, const MenuRowView& row, c
     FontColors colors;
     if (skinned) {
         if (highlighted)
-            paintElement(
-                painter, row.rect.topLeft(),
-                {.look = m_itemLook, .frame = m_itemFrame, .state = 1, .size = row.rect.size()});
+            paintElement(painter, row.rect.topLeft(),
+                         {.look = m_itemLook,
+                          .frame = m_itemFrame,
+                          .state = SkinState::Hot,
+                          .size = row.rect.size()});
         colors = menuRowColors(highlighted);
     } else {
         if (highlighted)

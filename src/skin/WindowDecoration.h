@@ -27,8 +27,8 @@ enum class TitleButtonKind { Minimize, Close };
 struct TitleButtonView
 {
     TitleButtonKind kind = TitleButtonKind::Close;
-    QRect rect{};  ///< in the title bar
-    int state = 0; ///< 0 normal, 1 under the pointer, 2 pressed
+    QRect rect{}; ///< in the title bar
+    SkinState state = SkinState::Normal;
 };
 
 /// A title bar as it is to be shown.

@@ -3,8 +3,8 @@
 
 #include "TitleBar.h"
 
-#include "ElementState.h"
 #include "Form.h"
+#include "SkinState.h"
 #include "WindowManager.h"
 
 #include <QContextMenuEvent>
@@ -55,7 +55,8 @@ TitleBarView TitleBar::view() const
     for (int i = 0; i < m_buttons.size(); ++i) {
         // A pressed button shows pressed only while the pointer is still over it.
         const bool held = m_pressed == i && m_hovered == i;
-        const int state = skinState({.hovered = m_hovered == i && m_pressed < 0, .pressed = held});
+        const SkinState state =
+            skinState({.hovered = m_hovered == i && m_pressed < 0, .pressed = held});
         bar.buttons.push_back({m_buttons[i], rects[i], state});
     }
     return bar;

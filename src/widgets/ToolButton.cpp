@@ -3,9 +3,9 @@
 
 #include "ToolButton.h"
 
-#include "ElementState.h"
 #include "ImageList.h"
 #include "SkinPainter.h"
+#include "SkinState.h"
 #include "ThemedToolBar.h"
 
 #include <QMouseEvent>
@@ -46,7 +46,7 @@ QPoint ToolButton::glyphOrigin() const
     return origin;
 }
 
-int ToolButton::skinState() const
+SkinState ToolButton::skinState() const
 {
     return sonaveld::skinState({.hovered = m_hot, .pressed = m_pressed && m_hot, .down = m_down});
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "SkinData.h"
+#include "SkinState.h"
 
 #include <QWidget>
 
@@ -54,7 +55,7 @@ public:
     QPoint glyphOrigin() const;
 
     /// The skin state the face is drawn in now.
-    int skinState() const;
+    SkinState skinState() const;
 
 public slots:
     /// A click by other means than the pointer (a key, an assistive tool): the same path as a

@@ -79,7 +79,7 @@ QImage TunerLookTest::element(const char16_t* section, int state, QSize size,
     const PreparedSkin& skin = m_skin.prepared();
     return renderElement({.look = skin.look(section),
                           .frame = skin.picture(section, u"BORDERSMASK"),
-                          .state = state,
+                          .state = SkinState(state),
                           .size = size,
                           .fillsInterior = fillsInterior});
 }
@@ -167,7 +167,7 @@ void TunerLookTest::mainWindowWearsTheTheme()
     stretched.fill(Qt::transparent);
     {
         QPainter painter(&stretched);
-        paintGlyph(painter, *thumb, 0, stretched.rect());
+        paintGlyph(painter, *thumb, SkinState::Normal, stretched.rect());
     }
     const QPoint thumbAt(312 + 8 + 8, 8 + 23 + 2);
     opaque = 0;

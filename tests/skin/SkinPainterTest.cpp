@@ -298,8 +298,10 @@ void SkinPainterTest::transparencyLetsTheParentShow()
     SectionLook section;
     section.normal = plainLook(kRed, 0);
     section.hot = plainLook(kBlue, state == 1 ? 50 : 100);
-    const QImage picture = renderElement(
-        {.look = &section, .state = state, .size = QSize(4, 4), .onParentBackground = onParent});
+    const QImage picture = renderElement({.look = &section,
+                                          .state = SkinState(state),
+                                          .size = QSize(4, 4),
+                                          .onParentBackground = onParent});
     QTEST(at(picture, 2, 2), "pixel");
 }
 
@@ -364,8 +366,8 @@ void SkinPainterTest::glyphsAreDrawnWholeAndStretched()
     QImage target(6, 6, QImage::Format_RGB32);
     target.fill(kWhite);
     QPainter painter(&target);
-    paintGlyph(painter, glyph, 1, QRect(0, 0, 3, 3));
-    paintGlyph(painter, glyph, 2, QRect(0, 3, 6, 3)); // twice as wide
+    paintGlyph(painter, glyph, SkinState::Hot, QRect(0, 0, 3, 3));
+    paintGlyph(painter, glyph, SkinState::Down, QRect(0, 3, 6, 3)); // twice as wide
     painter.end();
     QCOMPARE(at(target, 0, 0), kWhite); // frame 1's keyed corner
     QCOMPARE(at(target, 1, 1), kWhite); // its keyed centre: a whole glyph keys everywhere
@@ -505,7 +507,7 @@ void SkinPainterTest::elementPicturesAreCachedBySectionStateAndSize()
     paintElement(painter, {}, button);
     QCOMPARE(renderedElementCount(), before + 1);
     ElementRequest hot = button;
-    hot.state = 1;
+    hot.state = SkinState::Hot;
     paintElement(painter, {}, hot);
     paintElement(painter, QPoint(3, 3), hot);
     QCOMPARE(renderedElementCount(), before + 2);
