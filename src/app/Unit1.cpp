@@ -133,9 +133,10 @@ void TForm1::createComponents()
     ToolButton4 = stringButton(sToolBar1, QStringLiteral("String4"), 4);
     ToolButton5 = stringButton(sToolBar1, QStringLiteral("String5"), 5);
     ToolButton6 = stringButton(sToolBar1, QStringLiteral("String6"), 6);
-    for (int i = 0; i < sToolBar1->buttonCount(); ++i)
-        connect(sToolBar1->button(i), &ToolButton::clicked, this,
-                [this](ToolButton* sender) { ToolButton2Click(sender); });
+    for (int i = 0; i < sToolBar1->buttonCount(); ++i) {
+        ToolButton* button = sToolBar1->button(i);
+        connect(button, &ToolButton::clicked, this, [this, button] { ToolButton2Click(button); });
+    }
 
     sToolBar2 = new ThemedToolBar(sPanel1, sSkinManager1, QStringLiteral("CHECKBOX"));
     sToolBar2->setGeometry(167, 195, 138, 67);

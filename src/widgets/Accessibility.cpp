@@ -41,15 +41,14 @@ public:
         return QAccessibleWidget::text(t);
     }
 
+    // Checkable and checked as Qt's button class has it, which also tells assistive tools
+    // when the checked state changes.
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        if (button()->buttonStyle() == ToolButton::Style::Check) {
-            s.checkable = true;
-            s.checked = button()->isDown();
-        } else {
-            s.pressed = button()->isDown();
-        }
+        s.checkable = button()->isCheckable();
+        s.checked = button()->isChecked();
+        s.pressed = button()->isHeld();
         return s;
     }
 

@@ -17,7 +17,6 @@
 #include "ToolButton.h"
 #include "Unit1.h"
 #include "Unit2.h"
-#include "WindowFrame.h"
 
 #include <QScreen>
 #include <QTest>
@@ -36,7 +35,7 @@ struct CloseAnyway
     ~CloseAnyway()
     {
         if (form.isVisible())
-            form.done(QDialog::Accepted);
+            form.setModalResult(Form::mrOk);
     }
 };
 
@@ -131,9 +130,9 @@ private:
 void AboutWindowTest::windowAndComponents()
 {
     Fixture f;
-    QCOMPARE(f.form2.frame()->caption(), QStringLiteral("About"));
+    QCOMPARE(f.form2.caption(), QStringLiteral("About"));
     QCOMPARE(f.form2.windowTitle(), QStringLiteral("About"));
-    QCOMPARE(f.form2.frame()->client()->size(), QSize(288, 192));
+    QCOMPARE(f.form2.clientSize(), QSize(288, 192));
     QCOMPARE(f.form2.minimumSize(), f.form2.maximumSize());
     QVERIFY(f.form2.isHidden());
     // A dialog of the main window (no task-bar entry of its own) with our own title bar, which
@@ -141,7 +140,7 @@ void AboutWindowTest::windowAndComponents()
     QCOMPARE(f.form2.windowType(), Qt::Dialog);
     QVERIFY(f.form2.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(f.form2.parentWidget(), &f.form1);
-    QVERIFY(f.form2.frame()->titleBar()->buttons().isEmpty());
+    QVERIFY(f.form2.titleBar()->buttons().isEmpty());
     QCOMPARE(f.form2.palette().color(QPalette::Window), QColor(157, 131, 87));
 
     struct Place
@@ -151,7 +150,7 @@ void AboutWindowTest::windowAndComponents()
         QRect rect;
     };
     const Place fixed[] = {
-        {f.form2.sPanel1, f.form2.frame()->client(), {0, 0, 288, 192}},
+        {f.form2.sPanel1, f.form2.client(), {0, 0, 288, 192}},
         {f.form2.sButton1, f.form2.sPanel1, {184, 157, 89, 28}},
         {f.form2.sPanel2, f.form2.sPanel1, {8, 7, 273, 145}},
         {f.form2.Image1, f.form2.sPanel2, {8, 3, 79, 141}},
@@ -338,7 +337,7 @@ void AboutWindowTest::okClosesWithResultOne()
     bool pressed = false;
     QTimer::singleShot(0, &f.form2, [&] {
         // Should the key not close it, end the loop with a result the test rejects.
-        QTimer::singleShot(5000, &f.form2, [&] { f.form2.done(QDialog::Accepted + 1); });
+        QTimer::singleShot(5000, &f.form2, [&] { f.form2.setModalResult(Form::mrOk + 1); });
         if (!QTest::qWaitForWindowActive(&f.form2))
             return;
         if (key == 0)
@@ -347,9 +346,9 @@ void AboutWindowTest::okClosesWithResultOne()
             QTest::keyClick(f.form2.windowHandle(), Qt::Key(key));
         pressed = true;
     });
-    const int result = f.form2.exec();
+    const int result = f.form2.showModal();
     QVERIFY(pressed);
-    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(result, Form::mrOk);
     QVERIFY(f.form2.isHidden());
     QTRY_COMPARE(QApplication::activeWindow(), &f.form1);
     QCOMPARE(QApplication::focusWidget(), f.form1.sButton7);
@@ -366,7 +365,7 @@ void AboutWindowTest::escapeAndCloseRequestsDoNothing()
             QVERIFY(!f.form2.close());
             QCoreApplication::processEvents();
             QVERIFY(f.form2.isVisible());
-            QCOMPARE(f.form2.result(), 0);
+            QCOMPARE(f.form2.modalResult(), Form::mrNone);
         },
         &ran);
     QVERIFY(ran);
