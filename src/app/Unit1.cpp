@@ -21,6 +21,8 @@
 #include "ThemedTrackBar.h"
 #include "ToolButton.h"
 #include "Unit2.h"
+#include "WindowFrame.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -53,7 +55,8 @@ ToolButton* stringButton(ThemedToolBar* bar, const QString& caption, int number)
 
 } // namespace
 
-TForm1::TForm1(TunerServices services) : m_services(services)
+TForm1::TForm1(TunerServices services)
+    : QWidget(nullptr, Qt::Window), m_frame(new WindowFrame(this)), m_services(services)
 {
     createComponents();
     FormCreate();
@@ -62,15 +65,14 @@ TForm1::TForm1(TunerServices services) : m_services(services)
 void TForm1::createComponents()
 {
     setObjectName(QStringLiteral("Form1"));
-    setCaption(QStringLiteral("Guitar Sonaveld 1.0"));
+    m_frame->setCaption(QStringLiteral("Guitar Sonaveld 1.0"));
     // The program's icon, for this window, the About window and the task bar. The first frame
     // does not show it (the title bar has no icon), so it is decoded and handed to the window
     // system just after that frame.
-    connect(this, &Form::firstFrameDrawn, this,
+    connect(m_frame, &WindowFrame::firstFrameDrawn, this,
             [] { QApplication::setWindowIcon(imaging::programIcon()); });
     setFont(windowFont());
-    move(270, 175);
-    setCentreOnDesktopWhenShown(true);
+    move(270, 175); // centred on the desktop when first shown
     QPalette pal = palette();
     pal.setColor(QPalette::Window, fromColorRef(5735325));
     setPalette(pal);
@@ -82,6 +84,7 @@ void TForm1::createComponents()
 
     sSkinProvider1 = new SkinProvider(this, sSkinManager1);
     sSkinProvider1->setBorderIcons(SkinProvider::SystemMenu | SkinProvider::Minimize);
+    m_frame->setSkinProvider(sSkinProvider1);
 
     ImageList1 = new ImageList(this, QSize(40, 40));
     const QVector<QImage> hiDpiGlyphs = imaging::hiDpiButtonGlyphs();
@@ -89,7 +92,7 @@ void TForm1::createComponents()
         ImageList1->add(QPixmap::fromImage(glyph),
                         QPixmap::fromImage(hiDpiGlyphs.value(ImageList1->count())));
 
-    sPanel1 = new ThemedPanel(client(), sSkinManager1, QStringLiteral("PANEL"));
+    sPanel1 = new ThemedPanel(m_frame->client(), sSkinManager1, QStringLiteral("PANEL"));
     sPanel1->setGeometry(0, 0, 445, 268);
 
     sButton7 = new ThemedButton(sPanel1, sSkinManager1, QStringLiteral("BUTTON_BIG"));
@@ -181,7 +184,15 @@ void TForm1::createComponents()
 
     // Last: laying out the frame around the client area measures the title's font, which is
     // being prepared beside the work above.
-    setClientSize(445, 268);
+    m_frame->setClientSize(445, 268);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    if (!m_shownOnce)
+        centreOnDesktop(this);
+    m_shownOnce = true;
+    QWidget::showEvent(event);
 }
 
 void TForm1::FormCreate()
@@ -238,12 +249,12 @@ void TForm1::ToolButton7Click()
 
 void TForm1::sButton7Click()
 {
-    if (!Form2)
+    if (!Form2 || Form2->isVisible())
         return;
     // Both windows draw their own frames, so their outer sizes are known before showing.
-    const QRect main = outerGeometry();
-    const QRect about = Form2->outerGeometry();
+    const QRect main = outerGeometry(this);
+    const QRect about = outerGeometry(Form2);
     Form2->move(main.left() + (main.width() - about.width()) / 2,
                 main.top() + (main.height() - about.height()) / 2);
-    Form2->showModal();
+    Form2->exec();
 }

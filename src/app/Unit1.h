@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "Form.h"
 #include "TunerServices.h"
 
 #include <QStringView>
+#include <QWidget>
 
 namespace sonaveld {
 class ImageList;
@@ -20,14 +20,19 @@ class ThemedPanel;
 class ThemedToolBar;
 class ThemedTrackBar;
 class ToolButton;
+class WindowFrame;
 } // namespace sonaveld
 
-/// The main window: six string buttons, Mute, the volume bars and the About button.
-class TForm1 : public sonaveld::Form
+/// The main window: six string buttons, Mute, the volume bars and the About button. A plain
+/// top-level window wearing its own frame and title bar.
+class TForm1 : public QWidget
 {
     Q_OBJECT
 public:
     explicit TForm1(sonaveld::TunerServices services);
+
+    /// The window's own frame and title bar around its client area.
+    sonaveld::WindowFrame* frame() const { return m_frame; }
 
     sonaveld::SkinManager* sSkinManager1;
     sonaveld::SkinProvider* sSkinProvider1;
@@ -59,8 +64,14 @@ public:
     /// Starts looping the tone resource `name` ("st1".."st6"); a missing one changes nothing.
     void PlayToneResource(QStringView name);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void createComponents();
+
+    sonaveld::WindowFrame* m_frame;
+    bool m_shownOnce = false;
 
     sonaveld::TunerServices m_services;
     // A late answer to the start-up volume read must not undo a position the user has set.

@@ -28,11 +28,22 @@ QRgb rgbFromColorRef(quint32 ref)
     return qRgb(int(ref & 0xff), int((ref >> 8) & 0xff), int((ref >> 16) & 0xff));
 }
 
-/// The fill of `look` in an opaque 32-bit picture of `format` (RGB32, or premultiplied ARGB32,
-/// whose opaque pixels are the same words).
-QImage renderFillInto(const StateLook& look, QSize size, QImage::Format format)
+/// Copies `width` pixels of a tile's row, repeated, starting at its column `column`.
+void copyTiledRow(QRgb* row, int width, const QRgb* tileRow, int tileWidth, int column)
 {
-    QImage out(size, format);
+    for (int x = 0; x < width; column = 0) {
+        const int run = std::min(tileWidth - column, width - x);
+        std::copy_n(tileRow + column, run, row + x);
+        x += run;
+    }
+}
+
+/// The part `part` of the fill of `look` over an element of `size`, in an opaque 32-bit
+/// picture of `format` (RGB32, or premultiplied ARGB32, whose opaque pixels are the same words).
+/// The pattern is tiled and the gradient laid from the element's own top-left corner.
+QImage renderFillInto(const StateLook& look, QSize size, const QRect& part, QImage::Format format)
+{
+    QImage out(part.size(), format);
     if (out.isNull())
         return out;
     const QRgb color = look.color.rgb();
@@ -49,6 +60,8 @@ QImage renderFillInto(const StateLook& look, QSize size, QImage::Format format)
     const QVector<quint32> line =
         gradient > 0 ? gradientLine(look.gradient, across ? size.width() : size.height())
                      : QVector<quint32>();
+    const int left = part.left();
+    const int top = part.top();
     // Everything but the pattern, weighted and rounded, for one row (or column).
     struct Base
     {
@@ -66,40 +79,37 @@ QImage renderFillInto(const StateLook& look, QSize size, QImage::Format format)
                ((p >> 8 & 0xff) * share + b.g) / 100 << 8 | ((p & 0xff) * share + b.b) / 100;
     };
     const QImage& tile = look.pattern;
-    const int width = size.width();
+    const int width = part.width();
+    const int firstColumn = tiled ? left % tile.width() : 0;
     if (tiled && image == 100) {
         // The pattern alone (a window frame's): its rows copied, repeated from the left edge.
-        for (int y = 0; y < size.height(); ++y) {
-            auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int y = 0; y < part.height(); ++y) {
             const auto* tileRow =
-                reinterpret_cast<const QRgb*>(tile.constScanLine(y % tile.height()));
-            for (int x = 0; x < width; x += tile.width())
-                std::copy_n(tileRow, std::min(tile.width(), width - x), row + x);
+                reinterpret_cast<const QRgb*>(tile.constScanLine((top + y) % tile.height()));
+            copyTiledRow(reinterpret_cast<QRgb*>(out.scanLine(y)), width, tileRow, tile.width(),
+                         firstColumn);
         }
         return out;
     }
     std::vector<Base> columns;
     if (across)
         for (int x = 0; x < width; ++x)
-            columns.push_back(base(x));
-    for (int y = 0; y < size.height(); ++y) {
+            columns.push_back(base(left + x));
+    for (int y = 0; y < part.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
-        const Base rowBase = across ? Base{} : base(y);
+        const Base rowBase = across ? Base{} : base(top + y);
         if (!tiled) {
             for (int x = 0; x < width; ++x)
                 row[x] = pixel(color, across ? columns[size_t(x)] : rowBase);
             continue;
         }
-        // The tile's row, repeated from the left edge.
-        const auto* tileRow = reinterpret_cast<const QRgb*>(tile.constScanLine(y % tile.height()));
-        for (int x = 0; x < width; x += tile.width()) {
-            const int run = std::min(tile.width(), width - x);
-            if (across)
-                for (int i = 0; i < run; ++i)
-                    row[x + i] = pixel(tileRow[i], columns[size_t(x + i)]);
-            else
-                for (int i = 0; i < run; ++i)
-                    row[x + i] = pixel(tileRow[i], rowBase);
+        // The tile's row, repeated from the element's left edge.
+        const auto* tileRow =
+            reinterpret_cast<const QRgb*>(tile.constScanLine((top + y) % tile.height()));
+        for (int x = 0, column = firstColumn; x < width; ++x) {
+            row[x] = pixel(tileRow[column], across ? columns[size_t(x)] : rowBase);
+            if (++column == tile.width())
+                column = 0;
         }
     }
     return out;
@@ -117,19 +127,23 @@ void fadeOpaque(QImage& out, int shown)
 }
 
 /// In a masked frame's corners the key colour lets the parent show: the fill is cut away there.
-void cutCornerHoles(QImage& out, const QImage& holes, const FramePiece& corner)
+/// `out` shows the element from `origin` on.
+void cutCornerHoles(QImage& out, QPoint origin, const QImage& holes, const FramePiece& corner)
 {
-    for (int y = 0; y < corner.target.height(); ++y) {
-        const uchar* hole = holes.constScanLine(corner.source.top() + y) + corner.source.left();
-        auto* row =
-            reinterpret_cast<QRgb*>(out.scanLine(corner.target.top() + y)) + corner.target.left();
-        for (int x = 0; x < corner.target.width(); ++x)
+    const QRect target = corner.target.translated(-origin) & out.rect();
+    const QPoint from =
+        corner.source.topLeft() + target.topLeft() + origin - corner.target.topLeft();
+    for (int y = 0; y < target.height(); ++y) {
+        const uchar* hole = holes.constScanLine(from.y() + y) + from.x();
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(target.top() + y)) + target.left();
+        for (int x = 0; x < target.width(); ++x)
             if (hole[x])
                 row[x] = 0;
     }
 }
 
-void drawFrame(QImage& out, const ElementRequest& request)
+/// Draws the request's frame into `out`, which shows the element from `origin` on.
+void drawFrame(QImage& out, QPoint origin, const ElementRequest& request)
 {
     const SkinPicture& picture = *request.frame;
     const SkinPicture::Frame& frame = picture.frame(frameIndex(request.state));
@@ -139,10 +153,13 @@ void drawFrame(QImage& out, const ElementRequest& request)
     if (!frame.holes.isNull())
         for (const FramePiece& piece : pieces)
             if (piece.kind == FramePiece::Kind::Corner)
-                cutCornerHoles(out, frame.holes, piece);
+                cutCornerHoles(out, origin, frame.holes, piece);
 
     QPainter painter(&out);
+    painter.translate(-origin);
     for (const FramePiece& piece : pieces) {
+        if (!piece.target.intersects(QRect(origin, out.size())))
+            continue;
         if (piece.kind == FramePiece::Kind::Corner) {
             painter.drawImage(piece.target.topLeft(), frame.keyed, piece.source);
         } else if (picture.stretch) {
@@ -159,7 +176,7 @@ void drawFrame(QImage& out, const ElementRequest& request)
 
 QImage renderFill(const StateLook& look, QSize size)
 {
-    return renderFillInto(look, size, QImage::Format_RGB32);
+    return renderFillInto(look, size, QRect(QPoint(0, 0), size), QImage::Format_RGB32);
 }
 
 namespace {
@@ -184,47 +201,63 @@ bool showsNothing(const ElementRequest& request)
 
 QImage renderElement(const ElementRequest& request)
 {
+    return renderElement(request, QRect(QPoint(0, 0), request.size));
+}
+
+QImage renderElement(const ElementRequest& request, const QRect& part)
+{
     ++renderedElements;
     QImage out;
     if (request.look) {
         const StateLook& look = request.look->forState(request.state);
         const int shown = shownShare(request);
         if (shown > 0) {
-            out = renderFillInto(look, request.size, QImage::Format_ARGB32_Premultiplied);
+            out = renderFillInto(look, request.size, part, QImage::Format_ARGB32_Premultiplied);
             if (shown < 100)
                 fadeOpaque(out, shown);
         }
     }
     if (out.isNull()) {
-        out = QImage(request.size, QImage::Format_ARGB32_Premultiplied);
+        out = QImage(part.size(), QImage::Format_ARGB32_Premultiplied);
         if (out.isNull())
             return out;
         out.fill(Qt::transparent);
     }
     if (request.frame && !request.frame->isEmpty())
-        drawFrame(out, request);
+        drawFrame(out, part.topLeft(), request);
     return out;
 }
 
 QPixmap elementPicture(const ElementRequest& request)
 {
-    if (request.size.isEmpty() || showsNothing(request))
+    return elementPicture(request, QRect(QPoint(0, 0), request.size));
+}
+
+QPixmap elementPicture(const ElementRequest& request, const QRect& part)
+{
+    if (part.isEmpty() || request.size.isEmpty() || showsNothing(request))
         return {};
     const bool cacheable =
         (!request.look || request.look->id) && (!request.frame || request.frame->id);
     if (!cacheable)
-        return QPixmap::fromImage(renderElement(request));
-    const QString key = QStringLiteral("sonaveld-element:%1:%2:%3:%4x%5:%6%7")
-                            .arg(request.look ? request.look->id : 0)
-                            .arg(request.frame ? request.frame->id : 0)
-                            .arg(frameIndex(request.state))
-                            .arg(request.size.width())
-                            .arg(request.size.height())
-                            .arg(int(request.fillsInterior))
-                            .arg(int(request.onParentBackground));
+        return QPixmap::fromImage(renderElement(request, part));
+    QString key = QStringLiteral("sonaveld-element:%1:%2:%3:%4x%5:%6%7")
+                      .arg(request.look ? request.look->id : 0)
+                      .arg(request.frame ? request.frame->id : 0)
+                      .arg(frameIndex(request.state))
+                      .arg(request.size.width())
+                      .arg(request.size.height())
+                      .arg(int(request.fillsInterior))
+                      .arg(int(request.onParentBackground));
+    if (part.size() != request.size || part.topLeft() != QPoint(0, 0))
+        key += QStringLiteral(":%1,%2,%3x%4")
+                   .arg(part.x())
+                   .arg(part.y())
+                   .arg(part.width())
+                   .arg(part.height());
     QPixmap picture;
     if (!QPixmapCache::find(key, &picture)) {
-        picture = QPixmap::fromImage(renderElement(request));
+        picture = QPixmap::fromImage(renderElement(request, part));
         QPixmapCache::insert(key, picture);
     }
     return picture;

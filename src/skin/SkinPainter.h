@@ -47,11 +47,16 @@ QImage renderFill(const StateLook& look, QSize size);
 /// transparency, and the frame cut to fit over it. Pixels where what lies below shows are
 /// transparent, so the picture drawn over the parent gives the element as the skin means it.
 QImage renderElement(const ElementRequest& request);
+/// The part `part` of that picture, rendered alone (a window's frame edge, without the rest of
+/// the window).
+QImage renderElement(const ElementRequest& request, const QRect& part);
 
 /// The element's picture, cached by look, frame, state and size when both come from a prepared
 /// skin, so an unchanged element is rendered once and then only copied. Null for an element
 /// that shows nothing (see-through, without a frame): there is nothing to draw.
 QPixmap elementPicture(const ElementRequest& request);
+/// The part `part` of the element's picture, rendered and cached alone.
+QPixmap elementPicture(const ElementRequest& request, const QRect& part);
 
 /// Draws the element with its top-left corner at `at`.
 void paintElement(QPainter& painter, QPoint at, const ElementRequest& request);

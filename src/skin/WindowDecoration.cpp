@@ -121,17 +121,21 @@ bool WindowDecoration::keepsFrame() const
     return m_frameLook && m_frameLook->keepsFrame;
 }
 
-void WindowDecoration::paintFramePicture(QPainter& painter, const QPixmap& picture) const
+QVector<QRect> WindowDecoration::frameEdges(QSize outer) const
 {
-    for (const QRect& edge : edges(picture.size(), borderWidth()))
-        painter.drawPixmap(edge.topLeft(), picture, edge);
+    return edges(outer, borderWidth());
 }
 
 void WindowDecoration::paintFrame(QPainter& painter, QSize outer, bool active,
                                   const QPalette& palette) const
 {
     if (isSkinned()) {
-        paintFramePicture(painter, elementPicture(frameRequest(outer, active)));
+        // Each edge is rendered alone, as it lies in the frame of the whole window.
+        const ElementRequest frame = frameRequest(outer, active);
+        for (const QRect& edge : frameEdges(outer))
+            painter.drawPixmap(edge.topLeft(),
+                               keepsFrame() ? elementPicture(frame, edge)
+                                            : QPixmap::fromImage(renderElement(frame, edge)));
         return;
     }
     // A plain raised frame in the window's colour.

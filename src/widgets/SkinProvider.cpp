@@ -3,7 +3,6 @@
 
 #include "SkinProvider.h"
 
-#include "Form.h"
 #include "SkinManager.h"
 
 #include <QWidget>
@@ -19,8 +18,6 @@ SkinProvider::SkinProvider(QWidget* window, SkinManager* manager)
         palette.setColor(QPalette::Window, m_manager->prepared().windowColor());
         m_window->setPalette(palette);
     }
-    if (auto* form = qobject_cast<Form*>(window))
-        form->setSkinProvider(this);
 }
 
 void SkinProvider::setBorderIcons(BorderIcons icons)

@@ -12,8 +12,8 @@ namespace sonaveld {
 
 class SkinManager;
 
-/// Draws one window's frame and title bar from the theme. Non-visual; one per window. A Form
-/// hands its frame, title bar and window menu to the provider it is given.
+/// Which skin and border icons one window's frame and title bar take (a WindowFrame is given
+/// it). Non-visual; one per window. Gives its window the skin's window colour.
 class SkinProvider : public QObject
 {
     Q_OBJECT

@@ -117,6 +117,8 @@ private slots:
     void contoursGoFirstInTheirOrder();
     void blendMixesTwoPicturesLinearly();
     void storedThemeLooksAndPictures();
+    void partOfAnElementIsThatPartOfTheWhole_data();
+    void partOfAnElementIsThatPartOfTheWhole();
     void elementPicturesAreCachedBySectionStateAndSize();
 };
 
@@ -443,6 +445,52 @@ void SkinPainterTest::blendMixesTwoPicturesLinearly()
     QCOMPARE(qRed(half), 100); // premultiplied: half the red
     QCOMPARE(blendPictures(from, to, 0).pixel(0, 0), from.pixel(0, 0));
     QCOMPARE(blendPictures(from, to, 1).pixel(0, 0), to.pixel(0, 0));
+}
+
+void SkinPainterTest::partOfAnElementIsThatPartOfTheWhole_data()
+{
+    // Sections of the stored theme with what a part must get right: the wood tiled from the
+    // element's corner (FORM, PANEL), a gradient across or down it (FORMTITLE, BUTTON_BIG),
+    // masked corners with holes, repeated sides and the middle piece (BUTTON_BIG).
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("fillsInterior");
+    QTest::addColumn<QRect>("part");
+    const QSize window(453, 296);
+    QTest::newRow("window frame, top edge, hot")
+        << "FORM" << 1 << window << false << QRect(0, 0, 453, 4);
+    QTest::newRow("window frame, right edge")
+        << "FORM" << 0 << window << false << QRect(449, 4, 4, 288);
+    QTest::newRow("window frame, bottom edge")
+        << "FORM" << 0 << window << false << QRect(0, 292, 453, 4);
+    QTest::newRow("panel, off the tile's grid")
+        << "PANEL" << 0 << QSize(445, 268) << false << QRect(37, 101, 150, 77);
+    QTest::newRow("title bar, middle")
+        << "FORMTITLE" << 1 << QSize(445, 20) << false << QRect(100, 3, 200, 15);
+    QTest::newRow("button, a corner and a side")
+        << "BUTTON_BIG" << 2 << QSize(120, 33) << true << QRect(0, 2, 50, 31);
+}
+
+void SkinPainterTest::partOfAnElementIsThatPartOfTheWhole()
+{
+    QFETCH(QString, section);
+    QFETCH(int, state);
+    QFETCH(QSize, size);
+    QFETCH(bool, fillsInterior);
+    QFETCH(QRect, part);
+    const SkinManager manager(nullptr);
+    const PreparedSkin& skin = manager.prepared();
+    const ElementRequest request{.look = skin.look(section),
+                                 .frame = skin.picture(section, u"BORDERSMASK"),
+                                 .state = SkinState(state),
+                                 .size = size,
+                                 .fillsInterior = fillsInterior};
+    QVERIFY(request.look);
+    const QImage alone = renderElement(request, part);
+    QCOMPARE(alone.size(), part.size());
+    QCOMPARE(alone, renderElement(request).copy(part));
+    QCOMPARE(elementPicture(request, part).toImage().convertToFormat(alone.format()), alone);
 }
 
 void SkinPainterTest::storedThemeLooksAndPictures()
