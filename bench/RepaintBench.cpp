@@ -12,6 +12,7 @@
 #include "PreparedSkin.h"
 #include "RecordingServices.h"
 #include "SkinManager.h"
+#include "StoredTheme.h"
 #include "ThemedButton.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -82,7 +83,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < 30; ++i) {
         QElapsedTimer timer;
         timer.start();
-        const SkinManager manager(nullptr);
+        const SkinManager manager(nullptr, storedTheme());
         apply.push_back(msSince(timer));
     }
     report("applying the theme (read, decode, prepare)", apply);

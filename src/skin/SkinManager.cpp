@@ -3,19 +3,17 @@
 
 #include "SkinManager.h"
 
-#include "EmbeddedPictures.h"
-#include "ResourceCatalog.h"
 #include "ThemeReader.h"
 
 namespace sonaveld {
 
-SkinManager::SkinManager(QObject* owner) : QObject(owner)
+SkinManager::SkinManager(QObject* owner, ThemeSource theme)
+    : QObject(owner), m_pictures(std::move(theme.picture))
 {
-    const QByteArrayView stored = ResourceCatalog::find(kStoredThemeType, kStoredThemeName);
-    if (stored.isEmpty())
-        m_themeError = QStringLiteral("the program carries no theme");
+    if (theme.data.isEmpty())
+        m_themeError = QStringLiteral("no theme was given");
     else
-        loadInternalSkins(stored);
+        loadInternalSkins(theme.data);
 }
 
 bool SkinManager::loadInternalSkins(QByteArrayView themeData)
@@ -50,16 +48,23 @@ void SkinManager::applySkin()
     m_patternPictures.clear();
     m_prepared = PreparedSkin();
     ++m_generation;
-    if (!m_skin)
+    if (!m_skin) {
+        emit skinChanged();
         return;
+    }
     m_skinName = m_skin->name;
     m_skinInfo = m_skin->version;
     // Sections and pictures are prepared from these when elements first ask for them, never
     // again at painting time.
-    m_masterBitmap =
-        imaging::embeddedPicture(m_skin->masterBitmap).convertToFormat(QImage::Format_RGB32);
+    m_masterBitmap = picture(m_skin->masterBitmap).convertToFormat(QImage::Format_RGB32);
     m_prepared = PreparedSkin(*m_skin, m_masterBitmap,
                               [this](const PatternRecord& p) { return patternPicture(p); });
+    emit skinChanged();
+}
+
+QImage SkinManager::picture(const QString& resource) const
+{
+    return m_pictures && !resource.isEmpty() ? m_pictures(resource) : QImage();
 }
 
 QImage SkinManager::patternPicture(const PatternRecord& pattern) const
@@ -67,7 +72,7 @@ QImage SkinManager::patternPicture(const PatternRecord& pattern) const
     // Decoded when first asked for: the first frame needs the wood, nothing needs it sooner.
     auto found = m_patternPictures.constFind(pattern.image);
     if (found == m_patternPictures.constEnd())
-        found = m_patternPictures.insert(pattern.image, imaging::embeddedPicture(pattern.image));
+        found = m_patternPictures.insert(pattern.image, picture(pattern.image));
     return *found;
 }
 

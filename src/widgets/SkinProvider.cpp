@@ -12,6 +12,13 @@ namespace sonaveld {
 SkinProvider::SkinProvider(QWidget* window, SkinManager* manager)
     : QObject(window), m_window(window), m_manager(manager)
 {
+    applyWindowColor();
+    if (m_manager)
+        connect(m_manager, &SkinManager::skinChanged, this, &SkinProvider::applyWindowColor);
+}
+
+void SkinProvider::applyWindowColor()
+{
     // The frame gives its window the skin's window colour.
     if (m_manager && !m_manager->prepared().isEmpty()) {
         QPalette palette = m_window->palette();

@@ -77,10 +77,15 @@ void WindowFrame::setSkinProvider(SkinProvider* provider)
 {
     if (m_provider)
         disconnect(m_provider, nullptr, this, nullptr);
+    if (m_manager)
+        disconnect(m_manager, nullptr, this, nullptr);
     m_provider = provider;
     m_manager = provider ? provider->manager() : nullptr;
     if (provider)
         connect(provider, &SkinProvider::changed, this, &WindowFrame::skinChanged);
+    // Another skin frees the looks and pictures the decoration points into: it is made again.
+    if (m_manager)
+        connect(m_manager, &SkinManager::skinChanged, this, &WindowFrame::skinChanged);
     skinChanged();
 }
 

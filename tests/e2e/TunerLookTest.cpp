@@ -7,6 +7,7 @@
 #include "Desktop.h"
 #include "SkinManager.h"
 #include "SkinPainter.h"
+#include "ThemeFiles.h"
 #include "TunerProcess.h"
 
 #include <QFileInfo>
@@ -66,7 +67,7 @@ private:
     }
 
     QString m_executable = QStringLiteral(SONAVELD_EXECUTABLE);
-    SkinManager m_skin{nullptr};
+    SkinManager m_skin{nullptr, testing::themeFiles()};
     QRgb m_windowColor = 0;
     QImage m_panel;
     TunerProcess* m_tuner = nullptr;

@@ -10,6 +10,7 @@
 #include "SkinManager.h"
 #include "SkinPicture.h"
 #include "Theme.h"
+#include "ThemeFiles.h"
 
 #include <QPainter>
 #include <QTest>
@@ -479,7 +480,7 @@ void SkinPainterTest::partOfAnElementIsThatPartOfTheWhole()
     QFETCH(QSize, size);
     QFETCH(bool, fillsInterior);
     QFETCH(QRect, part);
-    const SkinManager manager(nullptr);
+    const SkinManager manager(nullptr, testing::themeFiles());
     const PreparedSkin& skin = manager.prepared();
     const ElementRequest request{.look = skin.look(section),
                                  .frame = skin.picture(section, u"BORDERSMASK"),
@@ -495,7 +496,7 @@ void SkinPainterTest::partOfAnElementIsThatPartOfTheWhole()
 
 void SkinPainterTest::storedThemeLooksAndPictures()
 {
-    const SkinManager manager(nullptr);
+    const SkinManager manager(nullptr, testing::themeFiles());
     const PreparedSkin& skin = manager.prepared();
     QVERIFY(!skin.isEmpty());
     QCOMPARE(skin.look(u"panel"), skin.look(u"PANEL"));
@@ -542,7 +543,7 @@ void SkinPainterTest::storedThemeLooksAndPictures()
 
 void SkinPainterTest::elementPicturesAreCachedBySectionStateAndSize()
 {
-    const SkinManager manager(nullptr);
+    const SkinManager manager(nullptr, testing::themeFiles());
     const PreparedSkin& skin = manager.prepared();
     const ElementRequest button{.look = skin.look(u"BUTTON_BIG"),
                                 .frame = skin.picture(u"BUTTON_BIG", u"BORDERSMASK"),

@@ -5,8 +5,8 @@
 // such data keeps no skin (the windows keep their standard look).
 
 #include "ThemeReader.h"
-#include "ResourceCatalog.h"
 #include "SkinManager.h"
+#include "ThemeFiles.h"
 
 #include <QTest>
 
@@ -16,8 +16,7 @@ namespace {
 
 QByteArray storedTheme()
 {
-    return ResourceCatalog::find(SkinManager::kStoredThemeType, SkinManager::kStoredThemeName)
-        .toByteArray();
+    return testing::themeFileData();
 }
 
 } // namespace
@@ -116,7 +115,7 @@ void ThemeReaderTest::acceptsLayoutFreedoms()
 
 void ThemeReaderTest::managerWithMalformedThemeKeepsNoSkin()
 {
-    SkinManager manager(nullptr);
+    SkinManager manager(nullptr, testing::themeFiles());
     QVERIFY(manager.skin());
     QVERIFY(!manager.loadInternalSkins("[manager]\nSkinName = 3\n"));
     QVERIFY(manager.themeError().contains(u"line 2"));

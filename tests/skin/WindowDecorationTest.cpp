@@ -9,6 +9,7 @@
 #include "PreparedSkin.h"
 #include "SkinManager.h"
 #include "SkinPicture.h"
+#include "ThemeFiles.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -107,7 +108,7 @@ private slots:
     void plainLookWithoutSkin();
 
 private:
-    SkinManager m_manager{nullptr};
+    SkinManager m_manager{nullptr, testing::themeFiles()};
     const PreparedSkin& skin() const { return m_manager.prepared(); }
 };
 

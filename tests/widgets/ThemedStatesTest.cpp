@@ -6,6 +6,7 @@
 
 #include "SkinManager.h"
 #include "StateFade.h"
+#include "ThemeFiles.h"
 #include "ThemedButton.h"
 #include "ThemedCheckBox.h"
 #include "ThemedToolBar.h"
@@ -23,7 +24,7 @@ namespace {
 struct Window
 {
     // The skin outlives the window: its components still ask it while they are destroyed.
-    SkinManager skin{nullptr};
+    SkinManager skin{nullptr, testing::themeFiles()};
     QWidget window;
     ThemedButton* button = new ThemedButton(&window, &skin, QStringLiteral("BUTTON_BIG"));
     ThemedTrackBar* bar = new ThemedTrackBar(&window, &skin, QStringLiteral("TRACKBAR"));

@@ -10,6 +10,7 @@
 #include "SkinManager.h"
 #include "SkinPainter.h"
 #include "SkinProvider.h"
+#include "ThemeFiles.h"
 #include "TitleBar.h"
 #include "WindowMenu.h"
 
@@ -35,7 +36,7 @@ struct Window
 
     explicit Window(Icons icons = Icons(SkinProvider::SystemMenu | SkinProvider::Minimize),
                     bool skinned = true)
-        : manager(skinned ? new SkinManager(&form) : nullptr),
+        : manager(skinned ? new SkinManager(&form, testing::themeFiles()) : nullptr),
           provider(new SkinProvider(&form, manager))
     {
         frame->setSkinProvider(provider);

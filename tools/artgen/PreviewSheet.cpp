@@ -69,8 +69,7 @@ const Row kRows[] = {
 // files, so the sheet shows the art as the program would paint it.
 PreparedSkin skinWithFreshArt(const StoredSkin*& skin, Theme& theme)
 {
-    const QByteArrayView data =
-        ResourceCatalog::find(SkinManager::kStoredThemeType, SkinManager::kStoredThemeName);
+    const QByteArrayView data = ResourceCatalog::find(u"THEME", u"RETRO.THEME");
     ThemeReadResult read = readTheme(data);
     if (!read.ok())
         throw std::runtime_error("the stored theme cannot be read: " + read.error.toStdString());

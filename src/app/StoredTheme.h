@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Sonaveld developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "SkinManager.h"
+
+namespace sonaveld {
+
+/// The theme compiled into the program, as the main window hands it to its skin manager: the
+/// stored theme data (resource "THEME/RETRO.THEME", used in place) and the compiled-in pictures.
+ThemeSource storedTheme();
+
+} // namespace sonaveld
