@@ -13,6 +13,7 @@
 #include "SkinManager.h"
 #include "SkinProvider.h"
 #include "SoundService.h"
+#include "StringKeys.h"
 #include "ThemedButton.h"
 #include "ThemedCheckBox.h"
 #include "ThemedGroupBox.h"
@@ -25,7 +26,6 @@
 #include <QApplication>
 #include <QPointer>
 #include <QScopedValueRollback>
-#include <QShortcut>
 
 using namespace sonaveld;
 
@@ -152,16 +152,12 @@ void TForm1::createComponents()
     ToolButton7->setDown(true);
     connect(ToolButton7, &ToolButton::clicked, this, [this] { ToolButton7Click(); });
 
-    // Keys 1 to 6 and M click the string buttons and Mute, as the pointer does. Held down, a
-    // key clicks once: a repeated click would restart the tone over and over.
-    auto clickOnKey = [this](Qt::Key key, ToolButton* button) {
-        auto* shortcut = new QShortcut(QKeySequence(key), this);
-        shortcut->setAutoRepeat(false);
-        connect(shortcut, &QShortcut::activated, button, &ToolButton::click);
-    };
+    // Keys 1 to 6 and M click the string buttons and Mute, as the pointer does, on any
+    // keyboard layout.
+    auto* keys = new StringKeys(this);
     for (int i = 0; i < 6; ++i)
-        clickOnKey(Qt::Key(Qt::Key_1 + i), sToolBar1->button(i));
-    clickOnKey(Qt::Key_M, ToolButton7);
+        keys->bind(Qt::Key(Qt::Key_1 + i), sToolBar1->button(i));
+    keys->bind(Qt::Key_M, ToolButton7);
 
     sPanel2 = new ThemedPanel(sPanel1, sSkinManager1, QStringLiteral("PANEL_LOW"));
     sPanel2->setGeometry(8, 8, 145, 253);
