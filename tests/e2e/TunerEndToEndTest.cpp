@@ -75,6 +75,8 @@ private slots:
     void clickStormEndsInTheLastState();
     void followsTheServersSinks();
     void volumeDraggedWhileTheServerIsStalled();
+    void keysByPlaceOnOtherLayouts_data();
+    void keysByPlaceOnOtherLayouts();
 
 private:
     // Starts the tuner on `server` (empty: the environment's) and waits for its window.
@@ -542,6 +544,81 @@ void TunerEndToEndTest::volumeDraggedWhileTheServerIsStalled()
     QVERIFY2(!QTest::qWaitFor([&] { return soundserver::sinkVolume(server) != atTop; }, 1000),
              "the late start-up read changed the volume");
     QCOMPARE(settledLook(window, bars), dragged);
+    QVERIFY2(tuner.isRunning(), qPrintable(tuner.state()));
+}
+
+void TunerEndToEndTest::keysByPlaceOnOtherLayouts_data()
+{
+    // What the keys at the top row's 1 to 6 and at the place of M on a US keyboard type in the
+    // layout, as xdotool names them (it presses the key that types each).
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QStringList>("topRow");
+    QTest::addColumn<QString>("whereMSits");
+    QTest::newRow("AZERTY") << QStringLiteral("fr") << QStringList{QStringLiteral("ampersand"),
+                                                                   QStringLiteral("eacute"),
+                                                                   QStringLiteral("quotedbl"),
+                                                                   QStringLiteral("apostrophe"),
+                                                                   QStringLiteral("parenleft"),
+                                                                   QStringLiteral("minus")}
+                            << QStringLiteral("comma");
+    QTest::newRow("Russian") << QStringLiteral("ru")
+                             << QStringList{QStringLiteral("1"), QStringLiteral("2"),
+                                            QStringLiteral("3"), QStringLiteral("4"),
+                                            QStringLiteral("5"), QStringLiteral("6")}
+                             << QStringLiteral("Cyrillic_softsign");
+}
+
+void TunerEndToEndTest::keysByPlaceOnOtherLayouts()
+{
+    QFETCH(QString, layout);
+    QFETCH(QStringList, topRow);
+    QFETCH(QString, whereMSits);
+    const QByteArray server = environmentServer();
+    QVERIFY2(runTool(QStringLiteral("setxkbmap"), {layout}), "setxkbmap failed");
+    // The X server is shared with the tests that follow: give it back its US layout.
+    const auto usLayout =
+        qScopeGuard([] { runTool(QStringLiteral("setxkbmap"), {QStringLiteral("us")}); });
+
+    TunerProcess tuner(m_executable);
+    QVERIFY(tuner.start());
+    const desktop::ClientWindow window = tuner.waitForWindow();
+    QVERIFY2(!window.isEmpty(), qPrintable(tuner.state()));
+    QVERIFY(soundserver::restoreFullVolumeAfterStart(server, 3000));
+    // Where no window manager gives the focus, keys go to the window under the pointer.
+    QVERIFY(desktop::movePointer(window, TunerProcess::restingPlace()));
+
+    MonitorRecorder recorder(server);
+    QString error;
+    QVERIFY2(recorder.start(&error), qPrintable(error));
+    QVERIFY(recordUntil(recorder, kRate / 10, 5000));
+
+    // Each key of the top row plays its string, the tone looping from its first sample on.
+    const qint64 minRun = kRate / 5;
+    const auto heardFrom = [&](qint64 pressed, int n) {
+        const std::vector<qint16> heard = recorder.samples(pressed);
+        const qint64 size = qint64(heard.size());
+        if (n == 0) // silence
+            return size > minRun && firstSound(heard, size - minRun) < 0;
+        return size > minRun && findLoopStart(heard, 0, size - minRun, m_tones[n], minRun) >= 0;
+    };
+    for (int n = 1; n <= 6; ++n) {
+        const qint64 pressed = recorder.frames();
+        QVERIFY(desktop::key({topRow[n - 1]}));
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            heardFrom(pressed, n),
+            qPrintable(
+                QStringLiteral("the key %1 did not play string %2").arg(topRow[n - 1]).arg(n)),
+            10000);
+    }
+
+    // The key where M sits silences it.
+    const qint64 pressed = recorder.frames();
+    QVERIFY(desktop::key({whereMSits}));
+    QTRY_VERIFY2_WITH_TIMEOUT(heardFrom(pressed, 0),
+                              qPrintable(QStringLiteral("the key %1 did not mute").arg(whereMSits)),
+                              10000);
+    recorder.stop();
+    QVERIFY2(recorder.failure().isEmpty(), qPrintable(recorder.failure()));
     QVERIFY2(tuner.isRunning(), qPrintable(tuner.state()));
 }
 
