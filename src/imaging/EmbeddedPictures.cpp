@@ -42,18 +42,19 @@ QImage prepared(QStringView name)
 
 QImage embeddedPicture(QStringView type, QStringView name)
 {
-    const QByteArrayView bytes = ResourceCatalog::find(type, name);
-    if (bytes.isEmpty())
-        return {};
     if (isPngType(type)) {
-        const QImage picture = decodePng(bytes).image;
+        const QImage picture = decodePng(ResourceCatalog::find(type, name)).image;
         return picture.isNull() ? QImage() : forDrawing(picture);
     }
     if (type != u"BITMAP" && type != u"JPEG")
         return {};
-    // Decoded at build time where it could be; the file is the fallback.
+    // Decoded at build time where it could be (a picture made at build time, as the master
+    // bitmap at 2x, exists only so); the file is the fallback.
     if (QImage pixels = prepared(name); !pixels.isNull())
         return pixels;
+    const QByteArrayView bytes = ResourceCatalog::find(type, name);
+    if (bytes.isEmpty())
+        return {};
     return QImage::fromData(bytes, type == u"BITMAP" ? "BMP" : "JPG");
 }
 
