@@ -20,10 +20,19 @@ bool isPngType(QStringView type)
 }
 
 /// The pixels of picture `name` as decoded at build time (width, height, then 0xffRRGGBB words,
-/// all little-endian), or a null image when there are none or they do not add up.
+/// all little-endian), or a null image when there are none or they do not add up. Pictures made
+/// at build time for HiDPI screens only are carried compressed (qCompress) as "RGB32Z".
 QImage prepared(QStringView name)
 {
-    const QByteArrayView bytes = ResourceCatalog::find(u"RGB32", name);
+    QByteArrayView bytes = ResourceCatalog::find(u"RGB32", name);
+    QByteArray inflated;
+    if (bytes.isEmpty()) {
+        const QByteArrayView compressed = ResourceCatalog::find(u"RGB32Z", name);
+        if (!compressed.isEmpty())
+            inflated =
+                qUncompress(reinterpret_cast<const uchar*>(compressed.data()), compressed.size());
+        bytes = inflated;
+    }
     if (bytes.size() < 8)
         return {};
     const auto width = qFromLittleEndian<quint32>(bytes.data());

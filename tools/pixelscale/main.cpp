@@ -6,9 +6,11 @@
 // and glyphs without a second drawing of them.
 //
 // Usage: sonaveld_artscale <master bitmap> <output file>
-// Output: as tools/pictureprep writes it (width and height as 32-bit little-endian integers,
-// then the pixels, rows top down, each a 32-bit little-endian 0xffRRGGBB word); an output name
-// ending in ".png" gets a PNG instead, to look at.
+// Output: what tools/pictureprep writes (width and height as 32-bit little-endian integers, then
+// the pixels, rows top down, each a 32-bit little-endian 0xffRRGGBB word), compressed with
+// qCompress: the 1 MB of pixels, mostly key colour, shrink to a tenth in the executable and are
+// inflated only where a screen needs them. An output name ending in ".png" gets a PNG instead,
+// to look at.
 
 #include "MasterBitmap2x.h"
 
@@ -50,6 +52,7 @@ int main(int argc, char** argv)
         for (int x = 0; x < doubled.width(); ++x)
             put(row[x] | 0xff000000u);
     }
+    out = qCompress(out, 9);
     QFile file(output);
     if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size()) {
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[2]);
