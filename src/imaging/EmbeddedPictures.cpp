@@ -20,10 +20,19 @@ bool isPngType(QStringView type)
 }
 
 /// The pixels of picture `name` as decoded at build time (width, height, then 0xffRRGGBB words,
-/// all little-endian), or a null image when there are none or they do not add up.
+/// all little-endian), or a null image when there are none or they do not add up. Pictures made
+/// at build time for HiDPI screens only are carried compressed (qCompress) as "RGB32Z".
 QImage prepared(QStringView name)
 {
-    const QByteArrayView bytes = ResourceCatalog::find(u"RGB32", name);
+    QByteArrayView bytes = ResourceCatalog::find(u"RGB32", name);
+    QByteArray inflated;
+    if (bytes.isEmpty()) {
+        const QByteArrayView compressed = ResourceCatalog::find(u"RGB32Z", name);
+        if (!compressed.isEmpty())
+            inflated =
+                qUncompress(reinterpret_cast<const uchar*>(compressed.data()), compressed.size());
+        bytes = inflated;
+    }
     if (bytes.size() < 8)
         return {};
     const auto width = qFromLittleEndian<quint32>(bytes.data());
@@ -42,18 +51,19 @@ QImage prepared(QStringView name)
 
 QImage embeddedPicture(QStringView type, QStringView name)
 {
-    const QByteArrayView bytes = ResourceCatalog::find(type, name);
-    if (bytes.isEmpty())
-        return {};
     if (isPngType(type)) {
-        const QImage picture = decodePng(bytes).image;
+        const QImage picture = decodePng(ResourceCatalog::find(type, name)).image;
         return picture.isNull() ? QImage() : forDrawing(picture);
     }
     if (type != u"BITMAP" && type != u"JPEG")
         return {};
-    // Decoded at build time where it could be; the file is the fallback.
+    // Decoded at build time where it could be (a picture made at build time, as the master
+    // bitmap at 2x, exists only so); the file is the fallback.
     if (QImage pixels = prepared(name); !pixels.isNull())
         return pixels;
+    const QByteArrayView bytes = ResourceCatalog::find(type, name);
+    if (bytes.isEmpty())
+        return {};
     return QImage::fromData(bytes, type == u"BITMAP" ? "BMP" : "JPG");
 }
 

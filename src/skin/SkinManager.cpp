@@ -58,8 +58,15 @@ void SkinManager::applySkin()
     // again at painting time.
     m_masterBitmap =
         imaging::embeddedPicture(m_skin->masterBitmap).convertToFormat(QImage::Format_RGB32);
-    m_prepared = PreparedSkin(*m_skin, m_masterBitmap,
-                              [this](const PatternRecord& p) { return patternPicture(p); });
+    // The bitmap at twice its size (made at build time) only where a screen will show it.
+    const QString master = m_skin->masterBitmap;
+    const qsizetype slash = master.indexOf(u'/');
+    const QImage master2x = slash > 0 ? imaging::hiDpiPicture(QStringView(master).left(slash),
+                                                              QStringView(master).mid(slash + 1))
+                                      : QImage();
+    m_prepared = PreparedSkin(
+        *m_skin, m_masterBitmap, [this](const PatternRecord& p) { return patternPicture(p); },
+        master2x);
 }
 
 QImage SkinManager::patternPicture(const PatternRecord& pattern) const

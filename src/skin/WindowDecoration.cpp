@@ -123,15 +123,30 @@ bool WindowDecoration::keepsFrame() const
 
 void WindowDecoration::paintFramePicture(QPainter& painter, const QPixmap& picture) const
 {
-    for (const QRect& edge : edges(picture.size(), borderWidth()))
-        painter.drawPixmap(edge.topLeft(), picture, edge);
+    const qreal ratio = picture.devicePixelRatio();
+    if (ratio == 1.0) {
+        for (const QRect& edge : edges(picture.size(), borderWidth()))
+            painter.drawPixmap(edge.topLeft(), picture, edge);
+        return;
+    }
+    // A frame rendered from 2x art: each edge from its device pixels, smoothly where the screen
+    // has another ratio.
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                          painter.device() && painter.device()->devicePixelRatioF() != ratio);
+    for (const QRect& edge : edges(picture.deviceIndependentSize().toSize(), borderWidth()))
+        painter.drawPixmap(QRectF(edge), picture,
+                           QRectF(edge.topLeft() * ratio, QSizeF(edge.size()) * ratio));
+    painter.restore();
 }
 
 void WindowDecoration::paintFrame(QPainter& painter, QSize outer, bool active,
                                   const QPalette& palette) const
 {
     if (isSkinned()) {
-        paintFramePicture(painter, elementPicture(frameRequest(outer, active)));
+        ElementRequest request = frameRequest(outer, active);
+        request.devicePixelRatio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+        paintFramePicture(painter, elementPicture(request));
         return;
     }
     // A plain raised frame in the window's colour.

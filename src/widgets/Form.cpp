@@ -174,7 +174,8 @@ void Form::changeEvent(QEvent* event)
 
 const QPixmap& Form::heldFramePicture()
 {
-    const ElementRequest request = m_decoration.frameRequest(size(), isActiveWindow());
+    ElementRequest request = m_decoration.frameRequest(size(), isActiveWindow());
+    request.devicePixelRatio = devicePixelRatioF(); // sharp from the 2x art on HiDPI screens
     if (m_heldFrame.isNull() || !(request == m_heldFrameRequest)) {
         m_heldFrameRequest = request;
         m_heldFrame = elementPicture(request);

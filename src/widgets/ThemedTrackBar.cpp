@@ -250,9 +250,10 @@ void ThemedTrackBar::paintSkinned(QPainter& painter, const SectionLook& section)
     if (const SkinPicture* thumb = picture(u"SLIDERMASK")) {
         const QRect place = thumbRect();
         if (m_fade.isRunning()) {
-            const QImage mixed = blendPictures(thumb->frame(m_fade.fromState()).keyed,
-                                               thumb->frame(state).keyed, m_fade.amount());
-            painter.drawImage(place, mixed);
+            const qreal ratio = devicePixelRatioF();
+            const QImage mixed = blendPictures(thumb->frame(m_fade.fromState(), ratio).keyed,
+                                               thumb->frame(state, ratio).keyed, m_fade.amount());
+            drawScaledImage(painter, place, mixed);
         } else {
             paintGlyph(painter, *thumb, state, place);
         }
