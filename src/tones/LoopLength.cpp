@@ -10,21 +10,20 @@ namespace sonaveld::tones {
 LoopLength loopLengthFor(double frequency, int rate, int minSamples, int maxSamples)
 {
     // Walks the lengths upward. The periods of a length are its nearest whole number; its
-    // relative error is |N f / rate - P| / (N f / rate).
+    // relative error is |N f / rate - P| / (N f / rate). N f / rate is stepped by addition
+    // (its rounding error stays far below the tolerance over a few hundred thousand steps).
     const double periodsPerSample = frequency / rate;
     const double tolerance = std::exp2(kLoopPitchTolerance / 1200.0) - 1.0;
     LoopLength best;
     double bestError = INFINITY;
-    for (int n = minSamples; n <= maxSamples; ++n) {
-        const double exact = n * periodsPerSample;
-        const double periods = std::nearbyint(exact);
-        if (periods < 1)
-            continue;
-        const double error = std::abs(exact - periods) / exact;
-        if (error < bestError) {
-            bestError = error;
+    double exact = minSamples * periodsPerSample;
+    for (int n = minSamples; n <= maxSamples; ++n, exact += periodsPerSample) {
+        const double periods = std::floor(exact + 0.5);
+        const double error = std::abs(exact - periods);
+        if (periods >= 1 && error < bestError * exact) {
+            bestError = error / exact;
             best = {int(periods), n};
-            if (error <= tolerance)
+            if (bestError <= tolerance)
                 break;
         }
     }

@@ -15,10 +15,10 @@ struct LoopLength
     double frequency(int rate) const { return double(periods) * rate / samples; }
 };
 
-/// How far a loop's pitch may lie from the wanted one, in cents. Tuning by ear tells about one
-/// cent; a meter a tenth of that. This keeps a hundredfold margin under the ear and a tenfold
-/// one under the promise of 0.01 cents.
-constexpr double kLoopPitchTolerance = 0.001;
+/// How far a loop's pitch may lie from the wanted one, in cents: a fifth of the 0.01 cents the
+/// tuner promises (a good ear tells about one cent, a meter a tenth of that). Where no loop of
+/// the allowed lengths comes this close, the closest one is taken, still well within 0.01.
+constexpr double kLoopPitchTolerance = 0.002;
 
 /// The shortest loop of at least `minSamples` and at most `maxSamples` samples at `rate`
 /// whose pitch lies within kLoopPitchTolerance of `frequency`; where none does, the closest
