@@ -56,6 +56,7 @@ CustomTuningDialog::CustomTuningDialog(SkinManager* skinManager, QWidget* parent
         field->setGeometry(76, top, 80, 21);
         field->setAccessibleName(QStringLiteral("String %1").arg(string));
         connect(field, &QLineEdit::textChanged, this, &CustomTuningDialog::check);
+        connect(field, &QLineEdit::returnPressed, this, [this] { m_ok->click(); });
         m_fields[size_t(string - 1)] = field;
         auto* reading = new TextLabel(strings);
         reading->move(166, top + 4);
@@ -86,7 +87,6 @@ CustomTuningDialog::CustomTuningDialog(SkinManager* skinManager, QWidget* parent
     connect(m_cancel, &QPushButton::clicked, this, [this] { setModalResult(kCancelled); });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, m_cancel, &QPushButton::click);
-    m_ok->setDefault(true);
 
     setClientSize(kClientSize.width(), kClientSize.height());
 }
