@@ -211,15 +211,15 @@ void ToneMakerTest::squareWaveFollowsTheStoredRule()
 
 void ToneMakerTest::measurementSeesAHundredthOfACent()
 {
-    // The yardstick itself: a loop 0.012 cents sharp of its label must be caught.
+    // The yardstick itself: a sine 0.012 cents sharp of its label, 20 seconds of it (never
+    // looped), must be caught as such.
     const double frequency = 82.41;
-    const LoopLength loop = toneLoop(frequency * std::exp2(0.012 / 1200));
-    std::vector<double> samples(size_t(loop.samples));
-    for (int i = 0; i < loop.samples; ++i)
-        samples[size_t(i)] =
-            1000 * std::sin(2 * std::numbers::pi * double(loop.periods) * i / loop.samples);
+    const double sharp = frequency * std::exp2(0.012 / 1200);
+    std::vector<double> samples(size_t(20 * kToneRate));
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = 1000 * std::sin(2 * std::numbers::pi * sharp * double(i) / kToneRate);
     const double off = cents(measuredFrequency(samples, frequency), frequency);
-    QVERIFY2(std::abs(off - 0.012) < 0.002, qPrintable(QString::number(off)));
+    QVERIFY2(std::abs(off - 0.012) < 0.0005, qPrintable(QString::number(off)));
 }
 
 void ToneMakerTest::bankPlaysStoredRecordingsByDefault()
