@@ -99,8 +99,7 @@ int main(int argc, char** argv)
             const desktop::ClientWindow window =
                 tuner.start() ? tuner.waitForWindow(10000) : desktop::ClientWindow();
             if (window.isEmpty()) {
-                std::fprintf(stderr, "the tuner did not come up: %s\n",
-                             qPrintable(tuner.state()));
+                std::fprintf(stderr, "the tuner did not come up: %s\n", qPrintable(tuner.state()));
                 return 1;
             }
             QTest::qWait(settleMs);

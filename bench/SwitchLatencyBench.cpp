@@ -29,8 +29,8 @@
 #include "SoundServer.h"
 #include "ToneMaker.h"
 #include "ToneMatch.h"
-#include "TunerChoice.h"
 #include "Tools.h"
+#include "TunerChoice.h"
 #include "TunerProcess.h"
 
 #include <QCoreApplication>
@@ -60,10 +60,10 @@ constexpr int kPauseUs = 200;
 struct Target
 {
     QString kind;
-    bool made = false;             // tones made for 442 Hz instead of the stored ones
-    QByteArray madeWaves[2];       // their files (shared with the sound service)
-    QByteArrayView waves[2];       // what "call" hands over
-    std::vector<qint16> tones[2];  // what is heard
+    bool made = false;            // tones made for 442 Hz instead of the stored ones
+    QByteArray madeWaves[2];      // their files (shared with the sound service)
+    QByteArrayView waves[2];      // what "call" hands over
+    std::vector<qint16> tones[2]; // what is heard
     QByteArray server;
     std::unique_ptr<PulseConnection> connection;
     PulseOutputSink output;
@@ -110,8 +110,9 @@ int main(int argc, char** argv)
     const QByteArray which = argc > 4 ? QByteArray(argv[4]) : QByteArray("stored");
     if ((mode != "call" && mode != "click") ||
         (which != "stored" && which != "made" && which != "both")) {
-        std::fprintf(stderr, "usage: %s [call|click] [cycles] [fragment frames] "
-                             "[stored|made|both]\n",
+        std::fprintf(stderr,
+                     "usage: %s [call|click] [cycles] [fragment frames] "
+                     "[stored|made|both]\n",
                      argv[0]);
         return 2;
     }

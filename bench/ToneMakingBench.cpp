@@ -75,6 +75,18 @@ int main(int argc, char** argv)
     }
     std::printf("loop search: median %.3f ms, 95th %.3f ms, max %.3f ms\n", bench::median(search),
                 percentile(search, 0.95), bench::maximum(search));
+    // The longest search walks every length (no loop comes within tolerance): timed alone, as
+    // a single sample of it may have been preempted on a busy machine.
+    const double slowest = *std::next(
+        frequencies.begin(), std::max_element(search.begin(), search.end()) - search.begin());
+    std::vector<double> again;
+    for (int i = 0; i < 21; ++i) {
+        const auto start = Clock::now();
+        toneLoop(slowest);
+        again.push_back(msSince(start));
+    }
+    std::printf("slowest search (%.3f Hz), 21 times: median %.3f ms\n", slowest,
+                bench::median(again));
     std::printf("loop length: median %.2f s, 95th %.2f s, max %.2f s; worst pitch %.5f cents\n\n",
                 bench::median(seconds), percentile(seconds, 0.95), bench::maximum(seconds),
                 worstCents);
