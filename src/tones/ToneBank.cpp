@@ -7,6 +7,10 @@
 
 #include <QCoreApplication>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace sonaveld::tones {
 
 ToneBank::ToneBank(QObject* parent) : QObject(parent)
@@ -46,6 +50,11 @@ void ToneBank::setChoice(const TunerChoice& choice)
     m_maker.start([this, wanted, generation]() mutable {
         for (Slot& slot : wanted)
             slot.wave = makeTone(slot.frequency, slot.colour);
+#ifdef __GLIBC__
+        // The sums' scratch buffers (a few hundred KiB, freed) would otherwise stay with this
+        // thread's malloc arena for the program's life.
+        malloc_trim(0);
+#endif
         // Queued to the GUI thread; the bank outlives this thread (its destructor waits).
         QMetaObject::invokeMethod(
             this,
