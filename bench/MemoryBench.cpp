@@ -3,7 +3,9 @@
 
 // Memory of the real tuner beside the minimal Qt Widgets window, interleaved: resident size
 // (VmRSS) and proportional size (Pss of smaps_rollup) once each window has been shown and left
-// alone for a moment, and the tuner's again while it plays string 3.
+// alone for a moment, and the tuner's again while it plays string 3; the tuner both with no
+// settings file and with one that remembers drop D at 442 Hz in the soft tone (its six tones
+// made once the first frame is out), each in a settings folder of the bench's own.
 //
 // Usage: bench_memory [rounds] [settle ms] [tuner] [minimal window]
 
@@ -12,8 +14,10 @@
 #include "TunerProcess.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -64,6 +68,19 @@ int main(int argc, char** argv)
         rss[what].push_back(s.rss);
         pss[what].push_back(s.pss);
     };
+    const QTemporaryDir noSettings;
+    const QTemporaryDir remembered;
+    if (!noSettings.isValid() || !remembered.isValid() ||
+        !QDir().mkpath(remembered.filePath(QStringLiteral(SONAVELD_APP_ID)))) {
+        std::fprintf(stderr, "cannot make the settings folders\n");
+        return 1;
+    }
+    {
+        QFile file(remembered.filePath(QStringLiteral(SONAVELD_APP_ID "/sonaveld.conf")));
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write("[Tuning]\nReferencePitch=442\nName=drop-d\n[Tone]\nColour=soft\n") < 0)
+            return 1;
+    }
     for (int round = 0; round < rounds; ++round) {
         {
             TunerProcess minimal(minimalPath, {}, QStringLiteral("Minimal window"));
@@ -74,27 +91,32 @@ int main(int argc, char** argv)
             QTest::qWait(settleMs);
             record(QStringLiteral("minimal window, idle"), sample(minimal.pid()));
         }
-        TunerProcess tuner(tunerPath);
-        const desktop::ClientWindow window =
-            tuner.start() ? tuner.waitForWindow(10000) : desktop::ClientWindow();
-        if (window.isEmpty()) {
-            std::fprintf(stderr, "the tuner did not come up: %s\n", qPrintable(tuner.state()));
-            return 1;
+        for (const QTemporaryDir* settings : {&noSettings, &remembered}) {
+            const QString kind = settings == &noSettings ? QStringLiteral("tuner")
+                                                         : QStringLiteral("tuner, tuning kept");
+            qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings->path()));
+            TunerProcess tuner(tunerPath);
+            const desktop::ClientWindow window =
+                tuner.start() ? tuner.waitForWindow(10000) : desktop::ClientWindow();
+            if (window.isEmpty()) {
+                std::fprintf(stderr, "the tuner did not come up: %s\n", qPrintable(tuner.state()));
+                return 1;
+            }
+            QTest::qWait(settleMs);
+            record(kind + QStringLiteral(", idle"), sample(tuner.pid()));
+            desktop::click(window, TunerProcess::stringButton(3));
+            QTest::qWait(settleMs);
+            record(kind + QStringLiteral(", playing string 3"), sample(tuner.pid()));
         }
-        QTest::qWait(settleMs);
-        record(QStringLiteral("tuner, idle"), sample(tuner.pid()));
-        desktop::click(window, TunerProcess::stringButton(3));
-        QTest::qWait(settleMs);
-        record(QStringLiteral("tuner, playing string 3"), sample(tuner.pid()));
     }
 
     const double baseRss = bench::median(rss.value(QStringLiteral("minimal window, idle")));
     const double basePss = bench::median(pss.value(QStringLiteral("minimal window, idle")));
-    std::printf("%-28s %10s %8s %10s %8s\n", "", "RSS (MB)", "ratio", "PSS (MB)", "ratio");
+    std::printf("%-36s %10s %8s %10s %8s\n", "", "RSS (MB)", "ratio", "PSS (MB)", "ratio");
     for (auto it = rss.cbegin(); it != rss.cend(); ++it) {
         const double r = bench::median(it.value());
         const double p = bench::median(pss.value(it.key()));
-        std::printf("%-28s %10.1f %8.2f %10.1f %8.2f\n", qPrintable(it.key()), r, r / baseRss, p,
+        std::printf("%-36s %10.1f %8.2f %10.1f %8.2f\n", qPrintable(it.key()), r, r / baseRss, p,
                     p / basePss);
     }
     return 0;

@@ -12,12 +12,17 @@
 //
 // Usage: bench_startup [runs of each] [tuner] [minimal window] [another tuner]
 // With another tuner (an earlier build, say), both tuners run in the same rounds, so the two
-// builds are compared side by side.
+// builds are compared side by side. The tuner runs twice per round: with no settings file (as
+// a user who never chose a tuning) and with one that remembers drop D at 442 Hz in the soft
+// tone, each in a settings folder of the bench's own (XDG_CONFIG_HOME).
 
 #include "BenchStats.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
@@ -61,11 +66,14 @@ public:
     bool ok() const { return m_ok; }
 
     // Starts `program` and times its first window's map and first paint (bounded).
-    Startup measure(const QString& program, const QStringList& arguments = {})
+    Startup measure(const QString& program, const QStringList& arguments = {},
+                    const QString& configHome = {})
     {
         drain();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        if (!configHome.isEmpty())
+            env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
         QProcess process;
         process.setProcessEnvironment(env);
         process.setStandardOutputFile(QProcess::nullDevice());
@@ -145,31 +153,49 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // No settings, and a remembered tuning.
+    const QTemporaryDir noSettings;
+    const QTemporaryDir remembered;
+    if (!noSettings.isValid() || !remembered.isValid() ||
+        !QDir().mkpath(remembered.filePath(QStringLiteral(SONAVELD_APP_ID)))) {
+        std::fprintf(stderr, "cannot make the settings folders\n");
+        return 1;
+    }
+    {
+        QFile file(remembered.filePath(QStringLiteral(SONAVELD_APP_ID "/sonaveld.conf")));
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write("[Tuning]\nReferencePitch=442\nName=drop-d\n[Tone]\nColour=soft\n") < 0)
+            return 1;
+    }
+
     struct Candidate
     {
         const char* name;
         QString program;
         QStringList arguments;
+        QString configHome;
         std::vector<double> painted;
         std::vector<double> mapped;
     };
     std::vector<Candidate> candidates = {
-        {"tuner", tuner, {}, {}, {}},
-        {"minimal window", minimal, {}, {}, {}},
-        {"minimal window + label", minimal, {QStringLiteral("--label")}, {}, {}},
+        {"tuner", tuner, {}, noSettings.path(), {}, {}},
+        {"tuner, tuning remembered", tuner, {}, remembered.path(), {}, {}},
+        {"minimal window", minimal, {}, {}, {}, {}},
+        {"minimal window + label", minimal, {QStringLiteral("--label")}, {}, {}, {}},
     };
     if (argc > 4)
-        candidates.push_back({"other tuner", QString::fromLocal8Bit(argv[4]), {}, {}, {}});
+        candidates.push_back(
+            {"other tuner", QString::fromLocal8Bit(argv[4]), {}, noSettings.path(), {}, {}});
     const int count = int(candidates.size());
 
     // One warm-up run each (page cache, fonts), then rounds in a rotating order.
     for (Candidate& c : candidates)
-        watcher.measure(c.program, c.arguments);
+        watcher.measure(c.program, c.arguments, c.configHome);
     int failed = 0;
     for (int i = 0; i < runs; ++i) {
         for (int k = 0; k < count; ++k) {
             Candidate& c = candidates[(i + k) % count];
-            const Startup s = watcher.measure(c.program, c.arguments);
+            const Startup s = watcher.measure(c.program, c.arguments, c.configHome);
             if (s.paintedMs < 0) {
                 ++failed;
                 continue;
@@ -184,7 +210,7 @@ int main(int argc, char** argv)
                 "interleaved)\n",
                 runs);
     for (const Candidate& c : candidates) {
-        std::printf("  %-24s median %.1f ms  (mapped %.1f ms)  min %.1f  max %.1f\n", c.name,
+        std::printf("  %-26s median %.1f ms  (mapped %.1f ms)  min %.1f  max %.1f\n", c.name,
                     sonaveld::bench::median(c.painted), sonaveld::bench::median(c.mapped),
                     sonaveld::bench::minimum(c.painted), sonaveld::bench::maximum(c.painted));
     }

@@ -20,7 +20,9 @@
 #include "ThemedPanel.h"
 #include "ThemedToolBar.h"
 #include "ThemedTrackBar.h"
+#include "ToneBank.h"
 #include "ToolButton.h"
+#include "TunerMenu.h"
 #include "Unit2.h"
 
 #include <QApplication>
@@ -174,9 +176,42 @@ void TForm1::createComponents()
     setFocusProxy(sButton7);
     sButton7->setFocus();
 
+    // Reference pitch, tuning and tone colour: the stored recordings until the player's
+    // remembered choice, if any, is read after the first frame.
+    m_toneBank = new tones::ToneBank(this);
+    m_tunerMenu = new TunerMenu(this, sSkinManager1);
+    connect(m_tunerMenu, &TunerMenu::chosen, this,
+            [this](const tones::TunerChoice& choice) { applyTunerChoice(choice); });
+    connect(this, &Form::firstFrameDrawn, this, &TForm1::readRememberedChoice,
+            Qt::QueuedConnection);
+
     // Last: laying out the frame around the client area measures the title's font, which is
     // being prepared beside the work above.
     setClientSize(445, 268);
+}
+
+void TForm1::readRememberedChoice()
+{
+    if (m_choiceStore.exists())
+        applyTunerChoice(m_choiceStore.load(), false);
+}
+
+void TForm1::applyTunerChoice(const tones::TunerChoice& choice, bool remember)
+{
+    if (remember)
+        m_choiceStore.save(choice);
+    m_toneBank->setChoice(choice);
+    m_tunerMenu->show(choice);
+    const bool namesOfOld = choice.tuning == tones::Tuning::Standard &&
+                            choice.referencePitch == tones::kDefaultReferencePitch;
+    for (int i = 0; i < 6; ++i) {
+        ToolButton* button = sToolBar1->button(i);
+        const QString description = choice.stringDescription(button->tag());
+        button->setAccessibleName(description);
+        button->setToolTip(namesOfOld ? QString() : description);
+        if (button->isDown())
+            ToolButton2Click(button); // the string that sounds goes on at its new pitch
+    }
 }
 
 void TForm1::FormCreate()
@@ -212,8 +247,12 @@ void TForm1::ToolButton2Click(QObject* Sender)
     if (!button)
         return;
     const int tag = button->tag();
-    if (tag >= 1 && tag <= 6)
+    if (tag < 1 || tag > 6)
+        return;
+    if (m_toneBank->usesStoredTones())
         PlayToneResource(QStringLiteral("st%1").arg(tag));
+    else if (const QByteArray tone = m_toneBank->tone(tag); !tone.isEmpty())
+        m_services.sound.playLoopingShared(tone);
 }
 
 void TForm1::PlayToneResource(QStringView name)

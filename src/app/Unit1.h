@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "ChoiceStore.h"
 #include "Form.h"
 #include "TunerServices.h"
 
@@ -20,7 +21,11 @@ class ThemedPanel;
 class ThemedToolBar;
 class ThemedTrackBar;
 class ToolButton;
+namespace tones {
+class ToneBank;
+}
 } // namespace sonaveld
+class TunerMenu;
 
 /// The main window: six string buttons, Mute, the volume bars and the About button.
 class TForm1 : public sonaveld::Form
@@ -59,13 +64,23 @@ public:
     /// Starts looping the tone resource `name` ("st1".."st6"); a missing one changes nothing.
     void PlayToneResource(QStringView name);
 
+    /// What the strings play: reference pitch, tuning and tone colour. A string that sounds
+    /// goes on in the new choice at once. `remember` writes it to the settings file.
+    void applyTunerChoice(const sonaveld::tones::TunerChoice& choice, bool remember = true);
+    TunerMenu* tunerMenu() const { return m_tunerMenu; }
+    sonaveld::tones::ToneBank* toneBank() const { return m_toneBank; }
+
 private:
     void createComponents();
+    void readRememberedChoice();
 
     sonaveld::TunerServices m_services;
     // A late answer to the start-up volume read must not undo a position the user has set.
     bool m_volumeSetByUser = false;
     bool m_showingDeviceVolume = false; // the answer is being shown: its changes are not the user's
+    sonaveld::tones::ChoiceStore m_choiceStore;
+    sonaveld::tones::ToneBank* m_toneBank = nullptr;
+    TunerMenu* m_tunerMenu = nullptr;
 };
 
 extern TForm1* Form1;

@@ -54,6 +54,7 @@ struct PulseSoundService::Player
     PulseOutputSink& output;
     pa_stream* stream = nullptr;  // the tone's stream, being created or playing
     std::optional<RiffWave> tone; // set while `stream` is
+    QByteArray held;              // the bytes of `tone`, where the caller shared them
     qsizetype position = 0;       // next frame of `tone` to hand over
     // Streams ended while the server was still creating them: a stream can only be disconnected
     // once it exists on the server, so each waits here for that moment.
@@ -61,38 +62,44 @@ struct PulseSoundService::Player
 
     // Plays `newTone` from its first sample, on the stream there is when it fits, else on a new
     // one.
-    void play(pa_context* context, const RiffWave& newTone)
+    void play(pa_context* context, const RiffWave& newTone, const QByteArray& newHeld)
     {
         if (stream && tone && sameFormat(*tone, newTone)) {
             switch (pa_stream_get_state(stream)) {
             case PA_STREAM_CREATING: // nothing handed over yet: the first request gets the new tone
-                tone = newTone;
-                position = 0;
+                take(newTone, newHeld);
                 return;
             case PA_STREAM_READY:
-                restart(newTone);
+                restart(newTone, newHeld);
                 return;
             default:
                 break;
             }
         }
         end();
-        open(context, newTone);
+        open(context, newTone, newHeld);
+    }
+
+    // The tone to read from now on, from its first sample; the one before is no longer read.
+    void take(const RiffWave& newTone, const QByteArray& newHeld)
+    {
+        tone = newTone;
+        held = newHeld;
+        position = 0;
     }
 
     // Drops what the stream has queued and queues the new tone behind it at once, in one go, so
     // the server finds it there when it next reads: no new stream to set up, no gap.
-    void restart(const RiffWave& newTone)
+    void restart(const RiffWave& newTone, const QByteArray& newHeld)
     {
         if (pa_operation* flush = pa_stream_flush(stream, nullptr, nullptr))
             pa_operation_unref(flush);
-        tone = newTone;
-        position = 0;
+        take(newTone, newHeld);
         const pa_buffer_attr* buffer = pa_stream_get_buffer_attr(stream);
         fill(stream, buffer ? buffer->tlength : 0);
     }
 
-    void open(pa_context* context, const RiffWave& newTone)
+    void open(pa_context* context, const RiffWave& newTone, const QByteArray& newHeld)
     {
         const pa_sample_spec spec{PA_SAMPLE_S16NE, uint32_t(newTone.sampleRate()),
                                   uint8_t(newTone.channels())};
@@ -102,8 +109,7 @@ struct PulseSoundService::Player
                                              toneProperties().get());
         if (!stream)
             return;
-        tone = newTone;
-        position = 0;
+        take(newTone, newHeld);
         pa_stream_set_state_callback(stream, &Player::onState, this);
         pa_stream_set_write_callback(stream, &Player::onWrite, this);
         pa_buffer_attr buffer;
@@ -125,6 +131,7 @@ struct PulseSoundService::Player
             return;
         pa_stream* old = std::exchange(stream, nullptr);
         tone.reset();
+        held = QByteArray();
         output.setPlayingStream(PA_INVALID_INDEX);
         pa_stream_set_write_callback(old, nullptr, nullptr);
         if (pa_stream_get_state(old) == PA_STREAM_CREATING) {
@@ -246,24 +253,31 @@ PulseSoundService::~PulseSoundService()
 
 void PulseSoundService::playLooping(QByteArrayView wave)
 {
-    request(wave);
+    request(wave, {});
+}
+
+void PulseSoundService::playLoopingShared(const QByteArray& wave)
+{
+    request(wave, wave);
 }
 
 void PulseSoundService::stop()
 {
-    request({});
+    request({}, {});
 }
 
-void PulseSoundService::request(QByteArrayView wave)
+void PulseSoundService::request(QByteArrayView wave, const QByteArray& held)
 {
     // Parsed here, on the GUI thread: a file that cannot be played still ends the old sound.
     const std::optional<RiffWave> tone = RiffWave::read(wave);
     const quint64 number = ++m_player->latest;
-    m_connection.submit([player = m_player, tone, number](pa_context* context) {
+    // A shared file stays with the request until it plays, then with the player until the
+    // next tone replaces it.
+    m_connection.submit([player = m_player, tone, held, number](pa_context* context) {
         if (number != player->latest.load())
             return;
         if (context && tone)
-            player->play(context, *tone);
+            player->play(context, *tone, held);
         else
             player->end();
     });

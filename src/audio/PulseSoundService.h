@@ -35,11 +35,12 @@ public:
     PulseSoundService& operator=(const PulseSoundService&) = delete;
 
     void playLooping(QByteArrayView wave) override;
+    void playLoopingShared(const QByteArray& wave) override;
     void stop() override;
 
 private:
     struct Player; // what the server's thread touches
-    void request(QByteArrayView wave);
+    void request(QByteArrayView wave, const QByteArray& held);
 
     PulseConnection& m_connection;
     std::shared_ptr<Player> m_player;

@@ -11,11 +11,13 @@
 #include "ResourceCatalog.h"
 #include "RiffWave.h"
 #include "SoundServer.h"
+#include "ToneMaker.h"
 #include "ToneMatch.h"
 
 #include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QTest>
+#include <QtEndian>
 
 #include <memory>
 #include <optional>
@@ -122,6 +124,7 @@ private slots:
     void loopsSampleExactly();
     void newPlayStartsFromFirstSample_data();
     void newPlayStartsFromFirstSample();
+    void sharedToneIsHeldWhileItPlays();
     void silences_data();
     void silences();
     void survivesSlowAndRestartedServer();
@@ -219,6 +222,49 @@ void PulseSoundServiceTest::newPlayStartsFromFirstSample()
     QVERIFY2(secondStart - switchedAt < Rate / 2,
              qPrintable(QStringLiteral("the switch took %1 frames").arg(secondStart - switchedAt)));
     QCOMPARE(recorder.firstChannelMismatch(), qint64(-1)); // the right channel agrees
+}
+
+void PulseSoundServiceTest::sharedToneIsHeldWhileItPlays()
+{
+    // A tone made while the program runs (16-bit, a loop longer than the stored ones) replaces
+    // an 8-bit stored one on the same stream; the caller lets go of its bytes at once, and what
+    // it freed is written over: the player reads the bytes it holds.
+    const Tone g = tone(QStringLiteral("st3"));
+    QByteArray made = sonaveld::tones::makeTone(207.65, sonaveld::tones::ToneColour::Soft);
+    const std::optional<RiffWave> wave = RiffWave::read(made);
+    QVERIFY(wave && wave->bitsPerSample() == 16);
+    Tone soft;
+    for (qsizetype i = 0; i < wave->frameCount(); ++i)
+        soft.played.push_back(qFromLittleEndian<qint16>(wave->samples().data() + 2 * i));
+    soft.frames = qsizetype(soft.played.size());
+    QVERIFY(soft.frames > g.frames);
+
+    MonitorRecorder recorder({}, FragmentFrames);
+    QString error;
+    QVERIFY2(recorder.start(&error), qPrintable(error));
+    m_sound->playLooping(g.file);
+    Recording heard;
+    qsizetype start = -1;
+    QVERIFY2(waitForSound(recorder, Rate / 5, heard, start), "the stored tone was not heard");
+    QTRY_VERIFY_WITH_TIMEOUT(soundserver::onlyPlaybackStream({}) >= 0, WaitMs);
+    const int stream = soundserver::onlyPlaybackStream({});
+
+    m_sound->playLoopingShared(made);
+    const qsizetype switchedAt = recorder.frames();
+    made = QByteArray();
+    const QByteArray overwrite(soft.frames * 2 + 44, '\x55');
+    QVERIFY(waitForFrames(recorder, switchedAt + Rate / 2 + soft.frames * 5 / 2));
+    heard = recorder.samples();
+    qsizetype softStart = -1;
+    for (qsizetype at = switchedAt - Rate / 2; at < switchedAt + Rate / 2 && softStart < 0; ++at) {
+        if (loopRun(heard, at, soft.played) > soft.frames * 2)
+            softStart = at;
+    }
+    QVERIFY2(softStart >= 0,
+             "the shared tone was not heard from its first sample across two seams");
+    QCOMPARE(soundserver::onlyPlaybackStream({}), stream); // the same stream plays on
+    QCOMPARE(overwrite.at(0), '\x55');
+    QCOMPARE(recorder.firstChannelMismatch(), qint64(-1));
 }
 
 void PulseSoundServiceTest::silences_data()

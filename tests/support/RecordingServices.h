@@ -33,9 +33,15 @@ public:
     {
         calls.push_back({Call::Play, wave.data(), wave.size()});
     }
+    void playLoopingShared(const QByteArray& wave) override
+    {
+        calls.push_back({Call::Play, wave.constData(), wave.size()});
+        held = wave;
+    }
     void stop() override { calls.push_back({Call::Stop}); }
 
     QList<Call> calls;
+    QByteArray held; // the last shared file, kept as the real service keeps it while it plays
 };
 
 class RecordingVolume final : public DeviceVolume

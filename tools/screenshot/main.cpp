@@ -35,6 +35,7 @@ class Silence final : public SoundService
 {
 public:
     void playLooping(QByteArrayView) override {}
+    void playLoopingShared(const QByteArray&) override {}
     void stop() override {}
 };
 

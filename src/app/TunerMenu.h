@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 The Sonaveld developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "TunerChoice.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+
+class QAction;
+class QActionGroup;
+class CustomTuningDialog;
+
+namespace sonaveld {
+class ContextMenu;
+class Form;
+class SkinManager;
+} // namespace sonaveld
+
+/// The main window's context menu, opened by a right click on its client area, the Menu key or
+/// Shift+F10: "Reference pitch", "Tuning" (with "Custom..."), "Tone", and "Standard tuning at
+/// 440 Hz", which goes back to the default in one click. It shows the choice in use with check
+/// marks and reports the player's new choice; it changes nothing itself.
+class TunerMenu : public QObject
+{
+    Q_OBJECT
+public:
+    /// The menu of `window`; the custom tuning dialog takes the theme of `skinManager`.
+    TunerMenu(sonaveld::Form* window, sonaveld::SkinManager* skinManager);
+
+    sonaveld::ContextMenu* menu() const { return m_menu; }
+
+    /// Shows `choice` as the one in use.
+    void show(const sonaveld::tones::TunerChoice& choice);
+
+    /// Opens the menu with its top-left corner at `globalPos`.
+    void popup(QPoint globalPos);
+
+    /// The custom tuning dialog, made when first needed.
+    CustomTuningDialog* customDialog();
+
+    /// The entries, for tests and assistive tools: found by their text.
+    QAction* action(const QString& submenu, const QString& text) const;
+
+signals:
+    void chosen(const sonaveld::tones::TunerChoice& choice);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build();
+    void choose(const sonaveld::tones::TunerChoice& choice);
+    void editCustomTuning();
+
+    sonaveld::Form* m_window;
+    sonaveld::SkinManager* m_skinManager;
+    sonaveld::ContextMenu* m_menu;
+    sonaveld::tones::TunerChoice m_choice;
+    CustomTuningDialog* m_customDialog = nullptr;
+    QActionGroup* m_pitches;
+    QAction* m_otherPitch;
+    QAction* m_higher;
+    QAction* m_lower;
+    QActionGroup* m_tunings;
+    QAction* m_custom;
+    QActionGroup* m_colours;
+    QAction* m_reset;
+};
