@@ -208,7 +208,9 @@ void TForm1::applyTunerChoice(const tones::TunerChoice& choice, bool remember)
         ToolButton* button = sToolBar1->button(i);
         const QString description = choice.stringDescription(button->tag());
         button->setAccessibleName(description);
-        button->setToolTip(namesOfOld ? QString() : description);
+        // The tool tip names the key in any case, and the pitch once it is not the stored one.
+        const QString key = StringKeys::keyName(Qt::Key(Qt::Key_0 + button->tag()));
+        button->setToolTip(namesOfOld ? key : description + u'\n' + key);
         if (button->isDown())
             ToolButton2Click(button); // the string that sounds goes on at its new pitch
     }

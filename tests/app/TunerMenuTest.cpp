@@ -139,7 +139,7 @@ void TunerMenuTest::defaultsPlayTheStoredRecordingsInPlace()
     for (int n = 1; n <= 6; ++n) {
         f.string(n)->click();
         QVERIFY(f.playedStored(n));
-        QVERIFY(f.string(n)->toolTip().isEmpty());
+        QCOMPARE(f.string(n)->toolTip(), QStringLiteral("Key %1").arg(n));
     }
     QCOMPARE(f.string(6)->accessibleName(), QStringLiteral("String 6, low E, 82.41 Hz"));
     QCOMPARE(f.string(1)->accessibleName(), QStringLiteral("String 1, high E, 329.63 Hz"));
@@ -150,7 +150,7 @@ void TunerMenuTest::tuningChangesWhatTheStringsPlayAndAreCalled()
     Fixture f;
     f.choose(QStringLiteral("Tuning"), QStringLiteral("Drop D"));
     QCOMPARE(f.string(6)->accessibleName(), QStringLiteral("String 6, D2, 73.42 Hz"));
-    QCOMPARE(f.string(6)->toolTip(), QStringLiteral("String 6, D2, 73.42 Hz"));
+    QCOMPARE(f.string(6)->toolTip(), QStringLiteral("String 6, D2, 73.42 Hz\nKey 6"));
     QCOMPARE(f.string(5)->accessibleName(), QStringLiteral("String 5, A2, 110.00 Hz"));
 
     // Every string now plays a tone made for it, in the stored tones' shape, shared with the
@@ -233,7 +233,7 @@ void TunerMenuTest::backToDefaultsInOneClick()
     f.string(6)->click();
     QVERIFY(f.playedStored(6));
     QCOMPARE(f.string(6)->accessibleName(), QStringLiteral("String 6, low E, 82.41 Hz"));
-    QVERIFY(f.string(6)->toolTip().isEmpty());
+    QCOMPARE(f.string(6)->toolTip(), QStringLiteral("Key 6"));
     QVERIFY(!QFile::exists(settingsFile()));
 }
 
