@@ -178,9 +178,12 @@ bool setOption(pitch::DetectorSettings& s, const std::string& assignment)
                                            {"ratio", &s.pickRatio},
                                            {"octave", &s.octaveMargin},
                                            {"silence", &s.silenceDb},
-                                           {"same", &s.smoothing.sameNoteCents}};
+                                           {"same", &s.smoothing.sameNoteCents},
+                                           {"follow", &s.smoothing.followCents},
+                                           {"periods", &s.refinePeriods}};
     std::map<std::string, int*> ints{{"window", &s.windowSize},
                                      {"averaged", &s.smoothing.averaged},
+                                     {"fast", &s.smoothing.fast},
                                      {"confirm", &s.smoothing.confirm},
                                      {"gaps", &s.smoothing.holdGaps}};
     if (doubles.count(name))
@@ -213,12 +216,15 @@ int main(int argc, char** argv)
     }
     bool aubio = true;
     bool detail = false;
+    double truthBand = 0.0;
     pitch::DetectorSettings settings;
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--no-aubio") == 0)
             aubio = false;
         else if (std::strcmp(argv[i], "--detail") == 0)
             detail = true;
+        else if (std::strcmp(argv[i], "--truth-band") == 0 && i + 1 < argc)
+            truthBand = std::stod(argv[++i]);
         else if (std::strcmp(argv[i], "--set") == 0 && i + 1 < argc &&
                  setOption(settings, argv[i + 1]))
             ++i;
@@ -238,7 +244,7 @@ int main(int argc, char** argv)
             truths[f.source] = std::make_unique<bench::PitchTruth>(f.nominal);
         else
             truths[f.source] = std::make_unique<bench::PitchTruth>(
-                f.samples, f.sampleRate, f.nominal, f.pluck + 0.03, f.pluck + 2.0);
+                f.samples, f.sampleRate, f.nominal, f.pluck + 0.03, f.pluck + 2.0, truthBand);
     }
 
     std::vector<Tool> tools{{"Sonaveld", ""}};
@@ -276,8 +282,12 @@ int main(int argc, char** argv)
             const std::vector<float> samples = wavefile::readMonoFile(path, rate, error);
             const ToolRun run = tool.aubioMethod.empty() ? runOurs(samples, rate, settings)
                                                          : runAubio(path, tool.aubioMethod, rate);
-            if (const auto l = stepLatency(run, hz, 20.0))
+            if (const auto l = stepLatency(run, hz, 20.0)) {
                 latencies.push_back(*l);
+                if (detail)
+                    std::fprintf(stderr, "%s: step at %.2f Hz: %.1f ms\n", tool.name.c_str(), hz,
+                                 *l * 1000);
+            }
             std::remove(path.c_str());
         }
 

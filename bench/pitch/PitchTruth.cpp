@@ -3,11 +3,13 @@
 
 #include "PitchTruth.h"
 
+#include "Biquad.h"
 #include "Correlation.h"
 #include "PeakPicking.h"
 #include "PeriodRefinement.h"
 #include "RealFft.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace sonaveld::bench {
@@ -19,9 +21,21 @@ constexpr std::size_t Window = 4096;
 PitchTruth::PitchTruth(double frequency) : m_steady(frequency) {}
 
 PitchTruth::PitchTruth(std::span<const float> samples, double sampleRate, double nominal,
-                       double from, double to)
+                       double from, double to, double lowPassHz)
     : m_from(from)
 {
+    // Zero phase (forwards, then backwards), so the band takes no time.
+    std::vector<float> filtered(samples.begin(), samples.end());
+    if (lowPassHz > 0.0) {
+        for (int pass = 0; pass < 2; ++pass) {
+            pitch::Biquad a = pitch::Biquad::lowPass(lowPassHz, sampleRate, 0.5412);
+            pitch::Biquad b = pitch::Biquad::lowPass(lowPassHz, sampleRate, 1.3066);
+            for (float& x : filtered)
+                x = float(b.process(a.process(x)));
+            std::reverse(filtered.begin(), filtered.end());
+        }
+    }
+    samples = filtered;
     const double lag = sampleRate / nominal;
     const std::size_t lags = std::size_t(lag * 1.2) + 2;
     pitch::RealFft fft(2 * Window);

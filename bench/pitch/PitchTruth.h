@@ -18,10 +18,10 @@ namespace sonaveld::bench {
 class PitchTruth
 {
 public:
-    /// `samples` of a note nominally at `nominal` Hz; the trajectory every `step` seconds
-    /// from `from` to `to`.
+    /// `samples` of a note nominally at `nominal` Hz; the trajectory every 5 ms from `from` to
+    /// `to` seconds, of the partials below `lowPassHz` (0: all).
     PitchTruth(std::span<const float> samples, double sampleRate, double nominal, double from,
-               double to);
+               double to, double lowPassHz);
     /// A steady pitch (the program's tones, which are exact by construction).
     explicit PitchTruth(double frequency);
 

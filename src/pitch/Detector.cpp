@@ -16,6 +16,10 @@ namespace sonaveld::pitch {
 
 namespace {
 
+// A note at either end of the range is heard even when it is a little out of tune (a quarter
+// of a semitone) or its estimate strays past the end.
+constexpr double RangeMargin = 1.015;
+
 const DetectorSettings& checked(double sampleRate, const DetectorSettings& settings)
 {
     // The refinement's kernel needs eight samples either side of the shortest period.
@@ -52,8 +56,8 @@ Detector::Detector(double sampleRate, double minFrequency, double maxFrequency)
 
 Detector::Detector(double sampleRate, const DetectorSettings& settings)
     : m_sampleRate(sampleRate), m_settings(checked(sampleRate, settings)),
-      m_minLag(std::max(8, int(std::floor(sampleRate / settings.maxFrequency)) - 1)),
-      m_maxLag(int(std::ceil(sampleRate / settings.minFrequency)) + 1),
+      m_minLag(std::max(8, int(std::floor(sampleRate / settings.maxFrequency / RangeMargin)) - 1)),
+      m_maxLag(int(std::ceil(sampleRate / settings.minFrequency * RangeMargin)) + 1),
       m_hop(std::max(1, int(std::lround(settings.hopSeconds * sampleRate)))),
       m_highPass(Biquad::highPass(settings.minFrequency * 0.5, sampleRate)),
       m_lowPass1(
@@ -134,11 +138,19 @@ void Detector::analyse()
         m_smoother.gap();
         return;
     }
-    const Peak period =
-        refinePeriod(m_window, octaveCheck(m_nsdf, *peak, m_settings.octaveMargin).position);
+    const double coarse = octaveCheck(m_nsdf, *peak, m_settings.octaveMargin).position;
+    std::span<const float> newest = m_window;
+    if (m_settings.refinePeriods > 0.0) {
+        const std::size_t wanted = std::max<std::size_t>(
+            512, std::size_t(m_settings.refinePeriods * coarse) + FractionalLagCurve::Taps);
+        if (wanted < newest.size())
+            newest = newest.last(wanted);
+    }
+    const Peak period = refinePeriod(newest, coarse);
     const double frequency = m_sampleRate / period.position;
-    if (period.value < m_settings.clarityThreshold || frequency < m_settings.minFrequency ||
-        frequency > m_settings.maxFrequency) {
+    if (period.value < m_settings.clarityThreshold ||
+        frequency < m_settings.minFrequency / RangeMargin ||
+        frequency > m_settings.maxFrequency * RangeMargin) {
         m_smoother.gap();
         return;
     }

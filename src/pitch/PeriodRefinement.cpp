@@ -7,6 +7,7 @@
 #include <cassert>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace sonaveld::pitch {
 
@@ -92,18 +93,37 @@ double FractionalLagCurve::at(double offset) const
 
 Peak refinePeriod(std::span<const float> frame, double coarse)
 {
-    const int lag0 = int(std::lround(coarse));
-    const FractionalLagCurve curve(frame, lag0);
-    double offset = std::clamp(coarse - lag0, -1.0, 1.0);
-    // Parabolas through ever closer points: near its maximum the curve is a parabola to
-    // within the cube of the spacing.
+    const int lowest = -FirstTap;
+    const int highest = int(frame.size()) - Taps - 1;
+    int lag0 = std::clamp(int(std::lround(coarse)), lowest, highest);
+    // The coarse lag may be a few samples off where the newest samples moved on: climb along
+    // whole lags (where the kernel is a plain delay) to the highest one first.
+    std::optional<FractionalLagCurve> curve;
+    double before = 0.0, at = 0.0, after = 0.0;
+    for (int walk = 0;; ++walk) {
+        curve.emplace(frame, lag0);
+        before = curve->at(-1.0);
+        at = curve->at(0.0);
+        after = curve->at(1.0);
+        if (walk == 8)
+            break;
+        if (after > at && after >= before && lag0 < highest)
+            ++lag0;
+        else if (before > at && lag0 > lowest)
+            --lag0;
+        else
+            break;
+    }
+    double offset = parabolicPeak(before, at, after).position;
+    // Parabolas through ever closer points: near its maximum the curve is a parabola to within
+    // the cube of the spacing.
     for (const double step : {0.1, 0.01, 0.001}) {
-        const double at = curve.at(offset);
-        const Peak vertex = parabolicPeak(curve.at(std::max(-1.0, offset - step)), at,
-                                          curve.at(std::min(1.0, offset + step)));
+        const double middle = curve->at(offset);
+        const Peak vertex = parabolicPeak(curve->at(std::max(-1.0, offset - step)), middle,
+                                          curve->at(std::min(1.0, offset + step)));
         offset = std::clamp(offset + vertex.position * step, -1.0, 1.0);
     }
-    return {lag0 + offset, curve.at(offset)};
+    return {lag0 + offset, curve->at(offset)};
 }
 
 } // namespace sonaveld::pitch

@@ -9,18 +9,24 @@
 
 namespace sonaveld::pitch {
 
-/// Turns the per-frame estimates into readings: a new note is shown only once `confirm`
-/// estimates in a row agree on it (a lone octave slip or noise burst never reaches the needle),
-/// and a held note is shown as the mean (in cents) of its last `averaged` estimates, which steadies
-/// the needle while it follows a string being tuned. A run of more than `holdGaps` frames
-/// without an estimate ends the note.
+/// Turns the per-frame estimates into readings.
+///
+/// A new note is shown only once `confirm` estimates in a row agree on it, so a lone octave slip
+/// or noise burst never reaches the needle. A held note is shown as the mean (in cents) of its
+/// latest estimates, up to `averaged` of them: the longer the pitch holds, the steadier the
+/// needle. When the newest `fast` estimates move away from that mean by more than
+/// `followCents` (a string being tuned, a bend), the mean starts again from them, so the needle
+/// follows at once instead of dragging the old pitch along. A run of more than `holdGaps`
+/// frames without an estimate ends the note.
 class ReadingSmoother
 {
 public:
     struct Settings
     {
-        int averaged = 8; ///< at most MaxAveraged
-        int confirm = 2;  ///< at most MaxAveraged
+        int averaged = 4; ///< at most MaxAveraged
+        int fast = 2;     ///< at most `averaged`
+        double followCents = 1.5;
+        int confirm = 3; ///< at most MaxAveraged
         double sameNoteCents = 35.0;
         int holdGaps = 2;
     };
@@ -35,21 +41,21 @@ public:
     void reset();
 
 private:
+    // The latest estimates of one note, in cents above 1 Hz (a ring).
     struct Run
     {
-        double cents[MaxAveraged] = {}; // log-frequency, in cents above 1 Hz
-        int count = 0;                  // estimates added in all
-        int size(int limit) const { return count < limit ? count : limit; }
-        void add(double c) { cents[count++ % MaxAveraged] = c; }
+        double cents[MaxAveraged] = {};
+        int count = 0; ///< estimates added since the run began
+        int used = 0;  ///< how many of the newest the mean takes
+        void add(double c);
         double last() const { return cents[(count - 1) % MaxAveraged]; }
+        double mean(int newest) const;
     };
 
     Settings m_settings;
     Run m_note;      // the note shown
     Run m_candidate; // a new note waiting for confirmation
     int m_gaps = 0;
-
-    double mean(const Run& run) const;
 };
 
 } // namespace sonaveld::pitch
