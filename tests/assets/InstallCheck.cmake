@@ -28,8 +28,10 @@ function(require_lines path)
     endforeach()
 endfunction()
 
-# The executable where the menu entry's Exec finds it on PATH.
+# The executable where the menu entry's Exec finds it on PATH, and the pitch engine's command
+# beside it.
 require(bin/sonaveld)
+require(bin/sonaveld-pitch)
 
 # The library search paths (RUNPATH or RPATH) that `elf` carries, as readelf shows them
 # ("Library runpath: [a:b]"), or empty.
@@ -107,6 +109,7 @@ endforeach()
 
 # The manual, gzip-compressed; the licence and change log.
 require(share/man/man1/sonaveld.1.gz)
+require(share/man/man1/sonaveld-pitch.1.gz)
 file(READ ${PREFIX}/share/man/man1/sonaveld.1.gz magic LIMIT 2 HEX)
 if(NOT magic STREQUAL "1f8b")
     message(FATAL_ERROR "the manual is not gzip-compressed")
