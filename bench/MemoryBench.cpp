@@ -156,12 +156,10 @@ int main(int argc, char** argv)
             values.push_back(field(s));
         return bench::median(values);
     };
-    const double baseRss = medianOf(samples.value(minimalIdle), [](const Sample& s) {
-        return s.rss;
-    });
-    const double basePss = medianOf(samples.value(minimalIdle), [](const Sample& s) {
-        return s.pss;
-    });
+    const double baseRss =
+        medianOf(samples.value(minimalIdle), [](const Sample& s) { return s.rss; });
+    const double basePss =
+        medianOf(samples.value(minimalIdle), [](const Sample& s) { return s.pss; });
     std::printf("%d rounds, sampled %d ms after each start\n", rounds, afterStartMs);
     std::printf("%-32s %10s %8s %10s %8s\n", "", "RSS (MB)", "ratio", "PSS (MB)", "ratio");
     for (auto it = samples.cbegin(); it != samples.cend(); ++it) {
@@ -185,8 +183,7 @@ int main(int argc, char** argv)
     for (const QString& kind : kinds) {
         std::printf("%-60s", qPrintable(kind));
         for (auto it = samples.cbegin(); it != samples.cend(); ++it)
-            std::printf(" %14.2f",
-                        medianOf(it.value(), [&kind](const Sample& s) {
+            std::printf(" %14.2f", medianOf(it.value(), [&kind](const Sample& s) {
                             return s.byKind.value(kind);
                         }));
         std::printf("\n");

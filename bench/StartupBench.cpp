@@ -11,6 +11,9 @@
 // root window for new top-level windows and asks for damage reports on each, so it needs no
 // help from the programs measured (Qt windows have no background the server would paint).
 //
+// Beside the wall-clock time, the CPU time the process (all its threads) had used when its
+// first frame was reported, which a loaded machine disturbs far less.
+//
 // Usage: bench_startup [runs of each] [tuner] [minimal window] [[name=]another tuner ...]
 // Further tuners (earlier builds, builds with one change each) run in the same rounds, so
 // builds are compared side by side.
@@ -18,6 +21,8 @@
 #include "BenchStats.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -49,7 +54,24 @@ struct Startup
 {
     double mappedMs = -1;
     double paintedMs = -1;
+    double cpuMs = -1; // CPU time of all its threads when the first paint was seen
 };
+
+// CPU time in ms that process `pid` has used so far, all threads (their schedstat); -1 if gone.
+double cpuTimeMs(qint64 pid)
+{
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    double ns = 0;
+    bool any = false;
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(tasks.filePath(task + QStringLiteral("/schedstat")));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        ns += f.readAll().split(' ').value(0).toDouble();
+        any = true;
+    }
+    return any ? ns / 1e6 : -1;
+}
 
 class Watcher
 {
@@ -98,6 +120,7 @@ public:
                 result.mappedMs = ms;
             } else if (event.type == m_damageEvent + XDamageNotify) {
                 result.paintedMs = ms;
+                result.cpuMs = cpuTimeMs(process.processId());
             }
         }
         process.terminate();
@@ -154,9 +177,10 @@ struct Candidate
     QString name;
     QString program;
     QStringList arguments;
-    std::vector<double> painted[2]; // quiet, one core busy
-    std::vector<double> mapped[2];
     bool isYardstick = false;
+    std::vector<double> painted[2] = {}; // quiet, one core busy
+    std::vector<double> mapped[2] = {};
+    std::vector<double> cpu[2] = {};
 };
 
 } // namespace
@@ -182,20 +206,16 @@ int main(int argc, char** argv)
     }
 
     std::vector<Candidate> candidates;
-    candidates.push_back({QStringLiteral("tuner"), tuner, {}, {}, {}, false});
-    candidates.push_back({QStringLiteral("minimal window"), minimal, {}, {}, {}, true});
-    candidates.push_back({QStringLiteral("minimal window + label"),
-                          minimal,
-                          {QStringLiteral("--label")},
-                          {},
-                          {},
-                          true});
+    candidates.push_back({QStringLiteral("tuner"), tuner, {}, false});
+    candidates.push_back({QStringLiteral("minimal window"), minimal, {}, true});
+    candidates.push_back(
+        {QStringLiteral("minimal window + label"), minimal, {QStringLiteral("--label")}, true});
     for (qsizetype i = 4; i < args.size(); ++i) {
         const qsizetype equals = args[i].indexOf(u'=');
         const QString program = equals > 0 ? args[i].mid(equals + 1) : args[i];
         const QString name = equals > 0 ? args[i].left(equals)
                                         : QStringLiteral("tuner %1").arg(QFileInfo(program).path());
-        candidates.push_back({name, program, {}, {}, {}, false});
+        candidates.push_back({name, program, {}, false});
     }
     const int count = int(candidates.size());
 
@@ -219,6 +239,7 @@ int main(int argc, char** argv)
                 }
                 c.painted[slot].push_back(s.paintedMs);
                 c.mapped[slot].push_back(s.mappedMs);
+                c.cpu[slot].push_back(s.cpuMs);
             }
         }
     }
@@ -232,10 +253,11 @@ int main(int argc, char** argv)
     for (int slot = 0; slot < 2; ++slot) {
         std::printf(" %s:\n", loads[slot]);
         for (const Candidate& c : candidates) {
-            std::printf("  %-34s median %6.1f ms  (mapped %6.1f ms)  min %6.1f  max %6.1f\n",
+            std::printf("  %-34s median %6.1f ms  (mapped %6.1f)  min %6.1f  max %6.1f  "
+                        "CPU %5.1f ms\n",
                         qPrintable(c.name), median(c.painted[slot]), median(c.mapped[slot]),
                         sonaveld::bench::minimum(c.painted[slot]),
-                        sonaveld::bench::maximum(c.painted[slot]));
+                        sonaveld::bench::maximum(c.painted[slot]), median(c.cpu[slot]));
         }
         for (const Candidate& measured : candidates) {
             if (measured.isYardstick)
@@ -244,9 +266,11 @@ int main(int argc, char** argv)
                 if (!base.isYardstick)
                     continue;
                 const double other = median(base.painted[slot]);
-                std::printf("  ratio %s / %s (medians) %.2f\n", qPrintable(measured.name),
+                const double otherCpu = median(base.cpu[slot]);
+                std::printf("  ratio %s / %s (medians) %.2f, CPU %.2f\n", qPrintable(measured.name),
                             qPrintable(base.name),
-                            other > 0 ? median(measured.painted[slot]) / other : 0);
+                            other > 0 ? median(measured.painted[slot]) / other : 0,
+                            otherCpu > 0 ? median(measured.cpu[slot]) / otherCpu : 0);
             }
         }
     }
