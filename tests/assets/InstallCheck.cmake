@@ -2,7 +2,8 @@
 # Installs the build into a scratch prefix, as a user installing to ~/.local would, and checks
 # the tree: the program, its menu entry and metainfo under the application id, the icon in every
 # hicolor size (and at @2), the manual, the licence.
-# Usage: cmake -DBUILD_DIR=<build> -DPREFIX=<scratch> -DAPP_ID=<id> -P InstallCheck.cmake
+# Usage: cmake -DBUILD_DIR=<build> -DPREFIX=<scratch> -DAPP_ID=<id> -DLIBDIR=<lib folder>
+#        -P InstallCheck.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -26,8 +27,10 @@ function(require_lines path)
     endforeach()
 endfunction()
 
-# The executable where the menu entry's Exec finds it on PATH.
+# The executable where the menu entry's Exec finds it on PATH, and the sound module it opens
+# after its first frame in the program's private library folder.
 require(bin/sonaveld)
+require(${LIBDIR}/sonaveld/sonaveld-pulse.so)
 
 set(entry share/applications/${APP_ID}.desktop)
 require(${entry})
