@@ -4,13 +4,12 @@
 // Guitar Sonaveld: the program's entry. Creates the two windows and runs the event loop.
 
 #include "Accessibility.h"
+#include "AudioModule.h"
+#include "DeferredDeviceVolume.h"
+#include "DeferredSoundService.h"
 #include "DesktopLinkOpener.h"
 #include "FontStandIns.h"
 #include "FontWarmUp.h"
-#include "PulseConnection.h"
-#include "PulseDeviceVolume.h"
-#include "PulseOutputSink.h"
-#include "PulseSoundService.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "WindowDecoration.h"
@@ -74,14 +73,18 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(SONAVELD_APP_ID));
     sonaveld::installAccessibility();
 
-    // Shared by the sound and the volume, and outliving both: one connection, and the one sink
-    // where the tones sound and the volume acts.
-    sonaveld::PulseConnection pulse;
-    sonaveld::PulseOutputSink output;
-    sonaveld::PulseSoundService sound(pulse, output);
-    sonaveld::PulseDeviceVolume volume(pulse, output);
+    // The sound server's client (libpulse and a dozen libraries) is loaded only once the first
+    // frame is shown; until then the windows' calls are held. The module outlives the services.
+    sonaveld::AudioModule audio;
+    sonaveld::DeferredSoundService sound;
+    sonaveld::DeferredDeviceVolume volume;
 
     TForm1 form1({sound, volume});
+    QObject::connect(&form1, &sonaveld::Form::firstFrameDrawn, &form1, [&] {
+        sonaveld::AudioBackend* backend = audio.load();
+        sound.attach(backend ? backend->createSoundService() : nullptr);
+        volume.attach(backend ? backend->createDeviceVolume() : nullptr);
+    });
     Form1 = &form1;
     sonaveld::DesktopLinkOpener links;
     TForm2 form2(form1.sSkinManager1, links, &form1);

@@ -13,6 +13,7 @@
 #include "SkinManager.h"
 #include "SkinProvider.h"
 #include "SoundService.h"
+#include "StoredTheme.h"
 #include "StringKeys.h"
 #include "ThemedButton.h"
 #include "ThemedCheckBox.h"
@@ -78,7 +79,7 @@ void TForm1::createComponents()
     setPalette(pal);
     setAutoFillBackground(true);
 
-    sSkinManager1 = new SkinManager(this);
+    sSkinManager1 = new SkinManager(this, storedTheme());
     sSkinManager1->setSkinName(QStringLiteral("Retro (internal)"));
     sSkinManager1->setSkinDirectory(QStringLiteral("c:\\Skins"));
 

@@ -18,18 +18,32 @@ SkinManager::SkinManager(QObject* owner) : QObject(owner)
         loadInternalSkins(stored);
 }
 
+SkinManager::SkinManager(QObject* owner, Theme theme) : QObject(owner)
+{
+    loadInternalSkins(std::move(theme));
+}
+
 bool SkinManager::loadInternalSkins(QByteArrayView themeData)
 {
     ThemeReadResult read = readTheme(themeData);
-    m_themeError = read.error;
-    m_theme = read.ok() ? std::move(read.theme) : Theme{};
-    if (read.ok()) {
-        m_skinName = m_theme.manager.skinName;
-        m_skinDirectory = m_theme.manager.skinDirectory;
-        m_skinInfo = m_theme.manager.skinInfo;
+    if (!read.ok()) {
+        m_themeError = read.error;
+        m_theme = Theme{};
+        applySkin();
+        return false;
     }
+    loadInternalSkins(std::move(read.theme));
+    return true;
+}
+
+void SkinManager::loadInternalSkins(Theme theme)
+{
+    m_themeError.clear();
+    m_theme = std::move(theme);
+    m_skinName = m_theme.manager.skinName;
+    m_skinDirectory = m_theme.manager.skinDirectory;
+    m_skinInfo = m_theme.manager.skinInfo;
     applySkin();
-    return read.ok();
 }
 
 void SkinManager::setSkinName(const QString& name)

@@ -17,14 +17,16 @@ namespace sonaveld {
 /// Holds the theme the windows are drawn with and applies it to every window.
 ///
 /// Non-visual; owned by the main window and alive as long as it is, since the About window
-/// takes its look from the same manager. On creation it reads the theme compiled into the
-/// program (its stored skins and settings); a theme that cannot be read leaves the manager
-/// without a skin, and the windows keep their standard look.
+/// takes its look from the same manager. It is created with the theme's records (the program
+/// gives it the stored theme compiled into tables), or else reads the theme text compiled into
+/// the program; a theme that cannot be read leaves the manager without a skin, and the windows
+/// keep their standard look.
 class SkinManager : public QObject
 {
     Q_OBJECT
 public:
     explicit SkinManager(QObject* owner);
+    SkinManager(QObject* owner, Theme theme);
 
     QString skinName() const { return m_skinName; }
     /// Selects the stored skin of that name (letter case included), else the first stored one,
@@ -40,6 +42,8 @@ public:
     /// Replaces the stored skins and settings with theme data; on malformed data keeps no skin
     /// and remembers the reason (themeError()). Returns whether the data were read.
     bool loadInternalSkins(QByteArrayView themeData);
+    /// The same with theme records already read: the stored skins and settings become these.
+    void loadInternalSkins(Theme theme);
     QString themeError() const { return m_themeError; }
     const Theme& theme() const { return m_theme; }
 

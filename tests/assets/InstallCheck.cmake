@@ -1,10 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix, as a user installing to ~/.local would, and checks
 # the tree: the program, its menu entry and metainfo under the application id, the icon in every
-# hicolor size (and at @2), the manual, the licence. Also that no program, in the build tree or
-# installed, looks for libraries in the current folder (an empty RUNPATH entry), and that the
-# installed one carries no RUNPATH at all.
-# Usage: cmake -DBUILD_DIR=<build> -DPREFIX=<scratch> -DAPP_ID=<id> -P InstallCheck.cmake
+# hicolor size (and at @2), the manual, the licence, the sound module the program opens after its
+# first frame. Also that no program, in the build tree or installed, looks for libraries in the
+# current folder (an empty RUNPATH entry), and that the installed ones carry no RUNPATH at all.
+# Usage: cmake -DBUILD_DIR=<build> -DPREFIX=<scratch> -DAPP_ID=<id> -DLIBDIR=<lib folder>
+#        -P InstallCheck.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -28,10 +29,11 @@ function(require_lines path)
     endforeach()
 endfunction()
 
-# The executable where the menu entry's Exec finds it on PATH, and the pitch engine's command
-# beside it.
+# The executable where the menu entry's Exec finds it on PATH, the pitch engine's command
+# beside it, and the sound module it opens after its first frame in its private library folder.
 require(bin/sonaveld)
 require(bin/sonaveld-pitch)
+require(${LIBDIR}/sonaveld/sonaveld-pulse.so)
 
 # The library search paths (RUNPATH or RPATH) that `elf` carries, as readelf shows them
 # ("Library runpath: [a:b]"), or empty.
@@ -41,10 +43,12 @@ function(library_paths elf out)
     set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
-library_paths(${PREFIX}/bin/sonaveld installed_paths)
-if(installed_paths)
-    message(FATAL_ERROR "the installed program carries ${installed_paths}")
-endif()
+foreach(installed IN ITEMS bin/sonaveld ${LIBDIR}/sonaveld/sonaveld-pulse.so)
+    library_paths(${PREFIX}/${installed} installed_paths)
+    if(installed_paths)
+        message(FATAL_ERROR "the installed ${installed} carries ${installed_paths}")
+    endif()
+endforeach()
 
 # Every executable or shared object of the build tree (by its ELF signature).
 file(GLOB_RECURSE built LIST_DIRECTORIES false ${BUILD_DIR}/*)

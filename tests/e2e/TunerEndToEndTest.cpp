@@ -67,6 +67,7 @@ class TunerEndToEndTest : public QObject
 private slots:
     void initTestCase();
     void startsSilentThenLoopsSwitchesAndMutes();
+    void clickAsTheWindowComesUpIsHeard();
     void aboutWindowOpensOverAPlayingTone();
     void worksWithoutSoundServerAndReconnects();
     void refusesToStartWithoutADisplay_data();
@@ -219,6 +220,37 @@ void TunerEndToEndTest::pressIsHeard(MonitorRecorder& recorder, const desktop::C
                                        "%1 samples were, then came %2")
                             .arg(run)
                             .arg(samplesAt(heard, start + run, 40))));
+}
+
+void TunerEndToEndTest::clickAsTheWindowComesUpIsHeard()
+{
+    // The sound server's client is loaded just after the first frame: a click that comes
+    // before it is ready waits for it and then sounds.
+    const QByteArray server = environmentServer();
+    QVERIFY(soundserver::setFullVolume(server));
+    MonitorRecorder recorder(server);
+    QString error;
+    QVERIFY2(recorder.start(&error), qPrintable(error));
+    QVERIFY(recordUntil(recorder, kRate / 10, 5000));
+
+    TunerProcess tuner(m_executable);
+    QVERIFY(tuner.start());
+    const desktop::ClientWindow window = tuner.waitForWindow();
+    QVERIFY2(!window.isEmpty(), qPrintable(tuner.state()));
+    const qint64 pressed = recorder.frames();
+    QVERIFY(desktop::click(window, TunerProcess::stringButton(3)));
+    // The start-up volume write lands meanwhile; ST3 is matched bit for bit after it.
+    QVERIFY(soundserver::restoreFullVolumeAfterStart(server, 3000));
+    const qint64 restored = recorder.frames();
+    const qint64 n3 = qint64(m_tones[3].size());
+    QVERIFY2(recordUntil(recorder, restored + 3 * n3 + kSlack, 10000), "the recording stalled");
+    recorder.stop();
+
+    QVERIFY2(recorder.failure().isEmpty(), qPrintable(recorder.failure()));
+    const std::vector<qint16> heard = recorder.samples();
+    QVERIFY2(firstSound(heard, 0) >= pressed, "something sounded before the click");
+    QVERIFY2(findLoopStart(heard, restored, restored + n3 + kSlack, m_tones[3], n3) >= 0,
+             "the click was not heard as ST3 looping");
 }
 
 void TunerEndToEndTest::aboutWindowOpensOverAPlayingTone()

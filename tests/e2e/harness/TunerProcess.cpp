@@ -99,7 +99,7 @@ bool TunerProcess::start()
     m_process.setProcessEnvironment(env);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.setStandardOutputFile(QProcess::nullDevice());
-    m_process.start(m_executable, {});
+    m_process.start(m_executable, m_arguments);
     return m_process.waitForStarted(5000);
 }
 

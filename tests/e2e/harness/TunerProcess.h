@@ -48,6 +48,8 @@ public:
     TunerProcess(const TunerProcess&) = delete;
     TunerProcess& operator=(const TunerProcess&) = delete;
 
+    /// Command-line arguments for the next start() (the yardstick windows take some).
+    void setArguments(const QStringList& arguments) { m_arguments = arguments; }
     bool start();
     bool isRunning() const { return m_process.state() == QProcess::Running; }
     qint64 pid() const { return m_process.processId(); }
@@ -64,6 +66,7 @@ private:
     QString m_executable;
     QByteArray m_pulseServer;
     QString m_title;
+    QStringList m_arguments;
     QProcess m_process;
 };
 
