@@ -10,6 +10,7 @@
 #include "PulseConnection.h"
 #include "PulseDeviceVolume.h"
 #include "PulseOutputSink.h"
+#include "PulseSoundCapture.h"
 #include "PulseSoundService.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -80,8 +81,10 @@ int main(int argc, char** argv)
     sonaveld::PulseOutputSink output;
     sonaveld::PulseSoundService sound(pulse, output);
     sonaveld::PulseDeviceVolume volume(pulse, output);
+    // Does nothing until the tuning meter first listens.
+    sonaveld::PulseSoundCapture capture(pulse);
 
-    TForm1 form1({sound, volume});
+    TForm1 form1({sound, volume, &capture});
     Form1 = &form1;
     sonaveld::DesktopLinkOpener links;
     TForm2 form2(form1.sSkinManager1, links, &form1);

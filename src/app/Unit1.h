@@ -22,6 +22,9 @@ class ThemedTrackBar;
 class ToolButton;
 } // namespace sonaveld
 
+class MeterWindow;
+class TunerMenu;
+
 /// The main window: six string buttons, Mute, the volume bars and the About button.
 class TForm1 : public sonaveld::Form
 {
@@ -59,10 +62,19 @@ public:
     /// Starts looping the tone resource `name` ("st1".."st6"); a missing one changes nothing.
     void PlayToneResource(QStringView name);
 
+    /// The context menu of the client area, made when first asked for.
+    TunerMenu* tunerMenu();
+    /// Opens the tuning meter beside this window, or closes it (key L, the menu).
+    void toggleMeter();
+    /// The tuning meter, once it has been opened.
+    MeterWindow* meter() const { return m_meter; }
+
 private:
     void createComponents();
 
     sonaveld::TunerServices m_services;
+    TunerMenu* m_tunerMenu = nullptr;
+    MeterWindow* m_meter = nullptr;
     // A late answer to the start-up volume read must not undo a position the user has set.
     bool m_volumeSetByUser = false;
     bool m_showingDeviceVolume = false; // the answer is being shown: its changes are not the user's

@@ -8,6 +8,8 @@
 #include "PulseConnection.h"
 #include "PulseProperties.h"
 
+#include <QTimer>
+
 #include <pulse/context.h>
 #include <pulse/introspect.h>
 #include <pulse/operation.h>
@@ -348,42 +350,51 @@ struct PulseSoundCapture::Listener : std::enable_shared_from_this<Listener>
     }
 };
 
-PulseSoundCapture::PulseSoundCapture(PulseConnection& connection)
-    : m_connection(connection),
-      m_handOff(std::make_unique<PitchHandOff>([this](const HeardPitch& pitch) {
-          if (m_status == Status::Listening && m_handlers.pitch)
-              m_handlers.pitch(pitch);
-      })),
-      m_listener(std::make_shared<Listener>(connection, *m_handOff, this))
-{
-    m_retry.setInterval(2000);
-    QObject::connect(&m_retry, &QTimer::timeout, [this] { request(true); });
-}
+PulseSoundCapture::PulseSoundCapture(PulseConnection& connection) : m_connection(connection) {}
 
 PulseSoundCapture::~PulseSoundCapture()
 {
+    if (!m_listener)
+        return;
     m_listener->owner = nullptr;
     ++m_listener->session; // queued requests now do nothing
     PulseConnection::Lock lock(m_connection);
     m_listener->release();
 }
 
+void PulseSoundCapture::prepare()
+{
+    if (m_listener)
+        return;
+    m_handOff = std::make_unique<PitchHandOff>([this](const HeardPitch& pitch) {
+        if (m_status == Status::Listening && m_handlers.pitch)
+            m_handlers.pitch(pitch);
+    });
+    m_listener = std::make_shared<Listener>(m_connection, *m_handOff, this);
+    m_retry = std::make_unique<QTimer>();
+    m_retry->setInterval(2000);
+    QObject::connect(m_retry.get(), &QTimer::timeout, [this] { request(true); });
+}
+
 void PulseSoundCapture::start(Handlers handlers)
 {
+    prepare();
     m_handlers = std::move(handlers);
     m_status = Status::Starting;
     if (m_handlers.status)
         m_handlers.status(m_status, {});
-    m_retry.start();
+    m_retry->start();
     request(true);
 }
 
 void PulseSoundCapture::stop()
 {
     m_handlers = {};
-    m_retry.stop();
-    m_handOff->clear();
     m_status = Status::Stopped;
+    if (!m_listener)
+        return;
+    m_retry->stop();
+    m_handOff->clear();
     request(false);
 }
 
@@ -408,9 +419,9 @@ void PulseSoundCapture::statusArrived(quint64 session, Status status, const QStr
         return;
     // Tried again every so often until it listens: a server that comes back is found so.
     if (status == Status::Listening)
-        m_retry.stop();
-    else if (!m_retry.isActive())
-        m_retry.start();
+        m_retry->stop();
+    else if (!m_retry->isActive())
+        m_retry->start();
     if (status == m_status && status != Status::Listening)
         return;
     m_status = status;

@@ -5,9 +5,9 @@
 
 #include "SoundCapture.h"
 
-#include <QTimer>
-
 #include <memory>
+
+class QTimer;
 
 namespace sonaveld {
 
@@ -23,6 +23,8 @@ class PulseConnection;
 /// It watches the server's sources while listening: an input that appears while there is none
 /// (or after the one listened to went away) is listened to at once. A server that is gone is
 /// asked for again every two seconds, so a restarted one is found by itself.
+///
+/// Made at start-up, it does nothing (and holds nothing) until it is first asked to listen.
 ///
 /// Threads: construct, call and destroy on the GUI thread; no call waits for the server.
 class PulseSoundCapture final : public SoundCapture
@@ -40,6 +42,7 @@ public:
 
 private:
     struct Listener; // what the server's thread touches
+    void prepare();
     void request(bool listen);
     void statusArrived(quint64 session, Status status, const QString& source);
 
@@ -48,7 +51,7 @@ private:
     std::shared_ptr<Listener> m_listener;
     Handlers m_handlers;
     Status m_status = Status::Stopped;
-    QTimer m_retry; // while listening is wanted but not happening
+    std::unique_ptr<QTimer> m_retry; // while listening is wanted but not happening
 };
 
 } // namespace sonaveld
