@@ -18,6 +18,7 @@
 #include <pulse/timeval.h>
 
 #include <atomic>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -281,8 +282,36 @@ struct PulseSoundCapture::Listener : std::enable_shared_from_this<Listener>
         const bool sourceCame =
             facility == PA_SUBSCRIPTION_EVENT_SOURCE && kind == PA_SUBSCRIPTION_EVENT_NEW;
         const bool defaultChanged = facility == PA_SUBSCRIPTION_EVENT_SERVER;
-        if (listener->wanted && !listener->stream && (sourceCame || defaultChanged))
+        if (!listener->wanted)
+            return;
+        if (!listener->stream) {
+            if (sourceCame || defaultChanged)
+                listener->listen(context);
+        } else if (defaultChanged && !running(listener->lookup)) {
+            // A new default source is followed even where the server leaves the stream be.
+            listener->lookup =
+                pa_context_get_server_info(context, &Listener::onDefaultChanged, self);
+        }
+    }
+
+    static void onDefaultChanged(pa_context* context, const pa_server_info* info, void* self)
+    {
+        auto* listener = static_cast<Listener*>(self);
+        finish(listener->lookup);
+        if (!listener->wanted)
+            return;
+        pa_stream* current = listener->stream;
+        if (!current) { // ended meanwhile, and its listen() left the finding to this query
             listener->listen(context);
+            return;
+        }
+        if (!info || !info->default_source_name || pa_stream_get_state(current) != PA_STREAM_READY)
+            return;
+        const char* device = pa_stream_get_device_name(current);
+        if (device && std::strcmp(device, info->default_source_name) != 0) {
+            listener->end();
+            listener->listen(context);
+        }
     }
 
     // The real-time path: hands what was recorded to the detector and its newest pitch on.
