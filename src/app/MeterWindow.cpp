@@ -41,7 +41,7 @@ MeterWindow::MeterWindow(SkinManager* skinManager, SoundCapture* capture, QWidge
 
 MeterWindow::~MeterWindow()
 {
-    if (m_capture && m_status != SoundCapture::Status::Stopped)
+    if (m_listening)
         m_capture->stop();
 }
 
@@ -99,8 +99,10 @@ void MeterWindow::placeBeside(const QRect& main)
 void MeterWindow::showEvent(QShowEvent* event)
 {
     Form::showEvent(event);
-    if (m_status == SoundCapture::Status::Stopped) {
+    if (!m_listening) {
+        m_status = SoundCapture::Status::Starting;
         if (m_capture) {
+            m_listening = true;
             QPointer<MeterWindow> self(this);
             m_capture->start({.status =
                                   [self](SoundCapture::Status status, const QString& source) {
@@ -123,8 +125,9 @@ void MeterWindow::showEvent(QShowEvent* event)
 void MeterWindow::hideEvent(QHideEvent* event)
 {
     Form::hideEvent(event);
-    if (m_capture && m_status != SoundCapture::Status::Stopped)
+    if (m_listening)
         m_capture->stop();
+    m_listening = false;
     m_status = SoundCapture::Status::Stopped;
     m_frames.stop();
     m_speech.stop();

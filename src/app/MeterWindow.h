@@ -69,6 +69,7 @@ private:
     void speak();
 
     sonaveld::SoundCapture* m_capture;
+    bool m_listening = false; // the capture was started and not stopped since
     sonaveld::SoundCapture::Status m_status = sonaveld::SoundCapture::Status::Stopped;
     QString m_source;
     TuningReadout m_readout;

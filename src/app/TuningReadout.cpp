@@ -104,9 +104,9 @@ QString TuningReadout::spokenText() const
     if (inTune())
         return name + QStringLiteral(", in tune");
     const long off = std::lround(std::abs(m_cents));
-    return QStringLiteral("%1, %2 %3 %4")
+    // Out of tune is 2 cents or more: always "cents".
+    return QStringLiteral("%1, %2 cents %3")
         .arg(name)
         .arg(off)
-        .arg(off == 1 ? QStringLiteral("cent") : QStringLiteral("cents"))
         .arg(m_cents < 0 ? QStringLiteral("flat") : QStringLiteral("sharp"));
 }
