@@ -194,6 +194,7 @@ void MeterWindow::refresh()
 {
     TuningView view;
     view.status = statusText();
+    view.listening = m_status == SoundCapture::Status::Listening;
     if (m_readout.phase() != TuningReadout::Phase::Idle) {
         const QString name = QString::fromStdString(pitch::noteName(m_readout.midi()));
         const qsizetype digits = name.indexOf(QRegularExpression(QStringLiteral("-?\\d")));

@@ -206,6 +206,18 @@ void TuningDisplay::paintNeedle(QPainter& painter) const
     painter.setPen(QPen(needle, 2.0, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(base, tip);
     painter.restore();
+
+    // The cover over the needle's pivot, rising from the dial's lower edge.
+    painter.save();
+    painter.setClipRect(face);
+    const QPointF centre(kPivot.x(), face.bottom() + 1 + 10);
+    QRadialGradient cover(centre - QPointF(0, 14), 40);
+    cover.setColorAt(0.0, mix(needle, paperColor(), 0.35));
+    cover.setColorAt(1.0, needle);
+    painter.setPen(QPen(needle, 1.0));
+    painter.setBrush(cover);
+    painter.drawEllipse(centre, 34.0, 26.0);
+    painter.restore();
 }
 
 void TuningDisplay::paintShadowedText(QPainter& painter, const QRect& rect, int flags,
@@ -221,7 +233,20 @@ void TuningDisplay::paintReading(QPainter& painter) const
 {
     const QColor text = textColor();
     painter.save();
-    painter.setOpacity(m_view.showing ? 0.4 + 0.6 * m_view.strength : 0.55);
+    if (!m_view.showing) {
+        // At rest, only a quiet hint (and none while nothing can be heard: the status says why).
+        if (m_view.listening) {
+            painter.setOpacity(0.6);
+            QFont hint = pixelFont(QStringLiteral("Arial"), 18);
+            hint.setItalic(true);
+            painter.setFont(hint);
+            paintShadowedText(painter, QRect(8, 152, 284, 52), Qt::AlignCenter,
+                              QStringLiteral("Play a string"), text);
+        }
+        painter.restore();
+        return;
+    }
+    painter.setOpacity(0.4 + 0.6 * m_view.strength);
 
     // The note, its sharp raised and its octave lowered beside it.
     QFont big = pixelFont(QStringLiteral("Arial"), 50);
@@ -230,44 +255,32 @@ void TuningDisplay::paintReading(QPainter& painter) const
     small.setBold(true);
     const int baseline = 202;
     const int left = 22;
-    if (m_view.showing) {
-        const QString letter = m_view.note.left(1);
-        painter.setFont(big);
-        const int letterWidth = painter.fontMetrics().horizontalAdvance(letter);
-        const QRect letterRect(left, baseline - 52, letterWidth + 4, 60);
-        paintShadowedText(painter, letterRect, Qt::AlignLeft | Qt::AlignBaseline, letter, text);
-        painter.setFont(small);
-        if (m_view.note.size() > 1)
-            paintShadowedText(painter, QRect(left + letterWidth + 2, baseline - 48, 30, 24),
-                              Qt::AlignLeft | Qt::AlignTop, QStringLiteral("\u266F"), text);
-        paintShadowedText(painter, QRect(left + letterWidth + 2, baseline - 22, 30, 24),
-                          Qt::AlignLeft | Qt::AlignBottom, QString::number(m_view.octave), text);
-    } else {
-        painter.setFont(big);
-        paintShadowedText(painter, QRect(left, baseline - 52, 80, 60),
-                          Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("\u2013"), text);
-    }
+    const QString letter = m_view.note.left(1);
+    painter.setFont(big);
+    const int letterWidth = painter.fontMetrics().horizontalAdvance(letter);
+    paintShadowedText(painter, QRect(left, baseline - 52, letterWidth + 4, 60),
+                      Qt::AlignLeft | Qt::AlignBaseline, letter, text);
+    painter.setFont(small);
+    if (m_view.note.size() > 1)
+        paintShadowedText(painter, QRect(left + letterWidth + 2, baseline - 48, 30, 24),
+                          Qt::AlignLeft | Qt::AlignTop, QStringLiteral("\u266F"), text);
+    paintShadowedText(painter, QRect(left + letterWidth + 2, baseline - 22, 30, 24),
+                      Qt::AlignLeft | Qt::AlignBottom, QString::number(m_view.octave), text);
 
     // The frequency and how far off, at the right.
     QFont hertz = pixelFont(QStringLiteral("Arial"), 20);
     hertz.setBold(true);
     painter.setFont(hertz);
-    const QRect right(130, 156, 154, 26);
-    paintShadowedText(painter, right, Qt::AlignRight | Qt::AlignVCenter,
-                      m_view.showing ? QStringLiteral("%1 Hz").arg(m_view.frequency, 0, 'f', 2)
-                                     : QStringLiteral("\u2013 Hz"),
-                      text);
-    QFont off = pixelFont(QStringLiteral("Arial"), 14);
-    painter.setFont(off);
-    QString offText = QStringLiteral("\u2013");
-    if (m_view.showing && m_view.inTune)
-        offText = QStringLiteral("in tune");
-    else if (m_view.showing) {
+    paintShadowedText(painter, QRect(130, 156, 154, 26), Qt::AlignRight | Qt::AlignVCenter,
+                      QStringLiteral("%1 Hz").arg(m_view.frequency, 0, 'f', 2), text);
+    painter.setFont(pixelFont(QStringLiteral("Arial"), 14));
+    QString offText = QStringLiteral("in tune");
+    if (!m_view.inTune) {
         const long cents = std::lround(m_view.cents);
         offText = QStringLiteral("%1%2 cents")
                       .arg(cents > 0 ? QStringLiteral("+") : QString())
                       .arg(cents);
-        offText.replace(QLatin1Char('-'), QChar(0x2212));
+        offText.replace(QLatin1Char('-'), QChar(0x2212)); // a true minus sign
     }
     paintShadowedText(painter, QRect(130, 182, 154, 22), Qt::AlignRight | Qt::AlignVCenter, offText,
                       text);

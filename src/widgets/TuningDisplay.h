@@ -22,8 +22,9 @@ struct TuningView
     double cents = 0.0;     ///< the reading, for its text
     double frequency = 0.0; ///< Hz
     bool inTune = false;
-    int litString = -1; ///< 0 to 5, E2 to E4; -1 none
-    QString status;     ///< the line at the bottom: what is listened to, or why nothing is
+    int litString = -1;     ///< 0 to 5, E2 to E4; -1 none
+    QString status;         ///< the line at the bottom: what is listened to, or why nothing is
+    bool listening = false; ///< at rest while listening, it asks for a string to be played
 
     bool operator==(const TuningView&) const = default;
 };
@@ -32,6 +33,7 @@ struct TuningView
 /// needle on a scale of -50 to +50 cents and the in-tune zone at its middle, the note with its
 /// octave large below it, the frequency and how far off in cents beside the note, the six
 /// strings of standard tuning with the nearest one lit (TOOLBUTTON faces), and a status line.
+/// At rest the needle stands faintly in the middle and the reading gives way to a quiet hint.
 /// Texts on the wood are in the skin's effect-label colour (GLOBALINFO), the dial's ink in the
 /// menu rows' text colour (MENUITEM); without a skin, in the palette's colours.
 class TuningDisplay : public QWidget, public Themed

@@ -58,7 +58,7 @@ public:
     void start(Handlers handlers) override
     {
         handlers.status(Status::Listening, QStringLiteral("Built-in Audio Analog Stereo"));
-        handlers.pitch({qEnvironmentVariableIsSet("SHOT_INTUNE") ? 110.05 : 108.9, 0.97});
+        handlers.pitch({108.9, 0.97});
     }
     void stop() override {}
 };
