@@ -17,6 +17,7 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace sonaveld;
 
@@ -25,6 +26,7 @@ namespace {
 // About one frame of a 60 Hz screen.
 constexpr int kFrameMs = 16;
 constexpr int kSpeechMs = 500;
+constexpr qint64 kNumbersMs = 100;
 
 } // namespace
 
@@ -196,17 +198,36 @@ void MeterWindow::refresh()
     view.status = statusText();
     view.listening = m_status == SoundCapture::Status::Listening;
     if (m_readout.phase() != TuningReadout::Phase::Idle) {
-        const QString name = QString::fromStdString(pitch::noteName(m_readout.midi()));
-        const qsizetype digits = name.indexOf(QRegularExpression(QStringLiteral("-?\\d")));
+        const qint64 now = m_clock.elapsed();
+        const TuningView& shown = Display1->view();
+        // The figures change at most ten times a second, which the eye can still read; the
+        // needle moves at every frame.
+        const bool renew =
+            !shown.showing || m_readout.midi() != m_numbersMidi || now - m_numbersAt >= kNumbersMs;
+        if (renew) {
+            const QString name = QString::fromStdString(pitch::noteName(m_readout.midi()));
+            const qsizetype digits = name.indexOf(QRegularExpression(QStringLiteral("-?\\d")));
+            view.note = name.left(digits);
+            view.octave = name.mid(digits).toInt();
+            view.cents = m_readout.cents();
+            view.frequency = m_readout.frequency();
+            view.inTune = m_readout.inTune();
+            view.litString = m_readout.nearestString();
+            m_numbersMidi = m_readout.midi();
+            m_numbersAt = now;
+        } else {
+            view.note = shown.note;
+            view.octave = shown.octave;
+            view.cents = shown.cents;
+            view.frequency = shown.frequency;
+            view.inTune = shown.inTune;
+            view.litString = shown.litString;
+        }
         view.showing = true;
         view.strength = m_readout.strength();
-        view.note = name.left(digits);
-        view.octave = name.mid(digits).toInt();
-        view.needle = m_readout.needle();
-        view.cents = m_readout.cents();
-        view.frequency = m_readout.frequency();
-        view.inTune = m_readout.inTune();
-        view.litString = m_readout.nearestString();
+        // In steps of a twentieth of a cent, a quarter of a pixel at the scale: a needle that has
+        // all but arrived is not drawn again for nothing.
+        view.needle = std::round(m_readout.needle() * 20.0) / 20.0;
     }
     Display1->setView(view);
 }

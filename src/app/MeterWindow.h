@@ -74,6 +74,8 @@ private:
     QString m_source;
     TuningReadout m_readout;
     QElapsedTimer m_clock;
+    int m_numbersMidi = -1; // the note whose figures are shown, and since when
+    qint64 m_numbersAt = 0;
     QTimer m_frames; // moves the needle while anything moves
     QTimer m_speech; // renews what screen readers are told
 };

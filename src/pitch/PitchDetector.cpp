@@ -80,12 +80,20 @@ bool Detector::analyse(Reading& reading)
     m_difference[0] = 1.0;
     double sum = 0.0;
     for (int tau = 1; tau <= m_maxLag; ++tau) {
-        float d = 0.0f;
+        // Four sums side by side, which the processor runs at once.
+        float partial[4] = {0.0f, 0.0f, 0.0f, 0.0f};
         const float* y = x + tau;
-        for (int j = 0; j < m_window; ++j) {
+        int j = 0;
+        for (; j + 4 <= m_window; j += 4)
+            for (int k = 0; k < 4; ++k) {
+                const float delta = x[j + k] - y[j + k];
+                partial[k] += delta * delta;
+            }
+        for (; j < m_window; ++j) {
             const float delta = x[j] - y[j];
-            d += delta * delta;
+            partial[0] += delta * delta;
         }
+        const float d = (partial[0] + partial[1]) + (partial[2] + partial[3]);
         sum += d;
         m_difference[size_t(tau)] = sum > 0.0 ? d * tau / sum : 1.0;
     }

@@ -9,6 +9,7 @@
 #include "SectionLook.h"
 #include "SkinPainter.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -71,8 +72,23 @@ void TuningDisplay::setView(const TuningView& view)
 {
     if (view == m_view)
         return;
+    // Only what changed is drawn again: most frames move the needle alone.
+    const TuningView& old = m_view;
+    const bool presence =
+        view.showing != old.showing || view.strength != old.strength || view.inTune != old.inTune;
+    QRegion changed;
+    if (presence || view.needle != old.needle)
+        changed += kDial;
+    if (presence || view.note != old.note || view.octave != old.octave ||
+        view.frequency != old.frequency || view.cents != old.cents ||
+        view.listening != old.listening)
+        changed += kReading;
+    if (presence || view.litString != old.litString)
+        changed += QRect(stringRect(0).topLeft(), stringRect(5).bottomRight());
+    if (view.status != old.status)
+        changed += kStatus;
     m_view = view;
-    update();
+    update(changed);
 }
 
 QColor TuningDisplay::paperColor() const
@@ -100,18 +116,69 @@ QColor TuningDisplay::zoneColor(bool lit)
     return lit ? QColor(96, 178, 58) : QColor(128, 150, 92);
 }
 
+const QPixmap& TuningDisplay::dialPicture(bool lit) const
+{
+    QPixmap& picture = m_dial[lit ? 1 : 0];
+    const qreal ratio = devicePixelRatioF();
+    if (picture.isNull() || picture.devicePixelRatio() != ratio) {
+        picture = QPixmap(kDial.size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(-kDial.topLeft());
+        paintDial(painter, lit);
+    }
+    return picture;
+}
+
+QRect TuningDisplay::zoneBounds()
+{
+    QPainterPath zone = zonePath();
+    return zone.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+void TuningDisplay::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        m_dial[0] = m_dial[1] = m_cover = {};
+    QWidget::changeEvent(event);
+}
+
 void TuningDisplay::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintDial(painter);
+    // The dial is drawn once (with its zone dim and lit) and copied; a fading in-tune reading
+    // lets the lit zone through by its strength.
+    painter.drawPixmap(kDial.topLeft(), dialPicture(false));
+    if (m_view.showing && m_view.inTune) {
+        painter.save();
+        painter.setClipRect(zoneBounds());
+        painter.setOpacity(m_view.strength);
+        painter.drawPixmap(kDial.topLeft(), dialPicture(true));
+        painter.restore();
+    }
     paintNeedle(painter);
     paintReading(painter);
     paintStrings(painter);
     paintStatus(painter);
 }
 
-void TuningDisplay::paintDial(QPainter& painter) const
+QPainterPath TuningDisplay::zonePath()
+{
+    const double inner = kScaleRadius - 22.0;
+    const double outer = kScaleRadius + 2.0;
+    QPainterPath zone;
+    zone.moveTo(onScale(-2.0, inner));
+    zone.lineTo(onScale(-2.0, outer));
+    zone.lineTo(onScale(2.0, outer));
+    zone.lineTo(onScale(2.0, inner));
+    zone.closeSubpath();
+    return zone;
+}
+
+void TuningDisplay::paintDial(QPainter& painter, bool lit) const
 {
     const PreparedSkin* prepared = skin();
     const QRect face = dialFace();
@@ -137,21 +204,9 @@ void TuningDisplay::paintDial(QPainter& painter) const
     painter.save();
     painter.setClipRect(face);
     // The in-tune zone: a wedge across the scale's middle, lit while a note is in tune.
-    const bool lit = m_view.showing && m_view.inTune;
-    QPainterPath zone;
-    const double r1 = kScaleRadius - 22.0;
-    const double r2 = kScaleRadius + 2.0;
-    zone.moveTo(onScale(-2.0, r1));
-    zone.lineTo(onScale(-2.0, r2));
-    zone.lineTo(onScale(2.0, r2));
-    zone.lineTo(onScale(2.0, r1));
-    zone.closeSubpath();
-    QColor zoneFill = zoneColor(lit);
-    if (lit)
-        zoneFill = mix(zoneColor(false), zoneFill, m_view.strength);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(zoneFill);
-    painter.drawPath(zone);
+    painter.setBrush(zoneColor(lit));
+    painter.drawPath(zonePath());
 
     // The arc and the ticks: every 5 cents, longer every 10, longest at 0.
     painter.setPen(QPen(ink, 1.2));
@@ -207,17 +262,40 @@ void TuningDisplay::paintNeedle(QPainter& painter) const
     painter.drawLine(base, tip);
     painter.restore();
 
-    // The cover over the needle's pivot, rising from the dial's lower edge.
-    painter.save();
-    painter.setClipRect(face);
-    const QPointF centre(kPivot.x(), face.bottom() + 1 + 10);
-    QRadialGradient cover(centre - QPointF(0, 14), 40);
-    cover.setColorAt(0.0, mix(needle, paperColor(), 0.35));
-    cover.setColorAt(1.0, needle);
-    painter.setPen(QPen(needle, 1.0));
-    painter.setBrush(cover);
-    painter.drawEllipse(centre, 34.0, 26.0);
-    painter.restore();
+    painter.drawPixmap(coverRect().topLeft(), coverPicture());
+}
+
+QRect TuningDisplay::coverRect()
+{
+    const QRect face = dialFace();
+    return QRect(QPoint(kPivot.x() - 36, face.bottom() - 17), face.bottomRight())
+        .intersected(QRect(kPivot.x() - 36, 0, 72, face.bottom() + 1));
+}
+
+const QPixmap& TuningDisplay::coverPicture() const
+{
+    // The cover over the needle's pivot, rising from the dial's lower edge; drawn once.
+    const qreal ratio = devicePixelRatioF();
+    if (m_cover.isNull() || m_cover.devicePixelRatio() != ratio) {
+        const QRect rect = coverRect();
+        m_cover = QPixmap(rect.size() * ratio);
+        m_cover.setDevicePixelRatio(ratio);
+        m_cover.fill(Qt::transparent);
+        QPainter painter(&m_cover);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(-rect.topLeft());
+        const QRect face = dialFace();
+        const QColor ink = inkColor();
+        painter.setClipRect(face);
+        const QPointF centre(kPivot.x(), face.bottom() + 1 + 10);
+        QRadialGradient cover(centre - QPointF(0, 14), 40);
+        cover.setColorAt(0.0, mix(ink, paperColor(), 0.35));
+        cover.setColorAt(1.0, ink);
+        painter.setPen(QPen(ink, 1.0));
+        painter.setBrush(cover);
+        painter.drawEllipse(centre, 34.0, 26.0);
+    }
+    return m_cover;
 }
 
 void TuningDisplay::paintShadowedText(QPainter& painter, const QRect& rect, int flags,
@@ -240,7 +318,7 @@ void TuningDisplay::paintReading(QPainter& painter) const
             QFont hint = pixelFont(QStringLiteral("Arial"), 18);
             hint.setItalic(true);
             painter.setFont(hint);
-            paintShadowedText(painter, QRect(8, 152, 284, 52), Qt::AlignCenter,
+            paintShadowedText(painter, kReading.adjusted(0, 4, 0, -4), Qt::AlignCenter,
                               QStringLiteral("Play a string"), text);
         }
         painter.restore();
@@ -328,7 +406,7 @@ void TuningDisplay::paintStatus(QPainter& painter) const
 {
     painter.save();
     painter.setFont(pixelFont(QStringLiteral("Arial"), 11));
-    const QRect rect(10, 244, 280, 18);
+    const QRect rect = kStatus.adjusted(2, 0, -2, 0);
     const QString text =
         painter.fontMetrics().elidedText(m_view.status, Qt::ElideRight, rect.width());
     paintShadowedText(painter, rect, Qt::AlignLeft | Qt::AlignVCenter, text, textColor());

@@ -6,8 +6,11 @@
 #include "SkinData.h"
 
 #include <QColor>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
+
+class QPainterPath;
 
 namespace sonaveld {
 
@@ -45,6 +48,8 @@ public:
     /// Where its parts lie.
     static constexpr QRect kDial{8, 8, 284, 138};
     static QRect dialFace() { return kDial.adjusted(4, 4, -4, -4); }
+    static constexpr QRect kReading{8, 148, 284, 60}; ///< note, frequency, cents
+    static constexpr QRect kStatus{8, 244, 284, 18};
     static QRect stringRect(int index);
     /// The needle's pivot, below the dial, and the radius of the scale's ticks.
     static constexpr QPoint kPivot{150, 232};
@@ -66,9 +71,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    void paintDial(QPainter& painter) const;
+    static QPainterPath zonePath();
+    static QRect zoneBounds();
+    const QPixmap& dialPicture(bool lit) const;
+    static QRect coverRect();
+    const QPixmap& coverPicture() const;
+    void paintDial(QPainter& painter, bool lit) const;
     void paintNeedle(QPainter& painter) const;
     void paintReading(QPainter& painter) const;
     void paintStrings(QPainter& painter) const;
@@ -77,6 +88,8 @@ private:
                            const QColor& color) const;
 
     TuningView m_view;
+    mutable QPixmap m_dial[2]; // the dial with its zone dim and lit, drawn when first needed
+    mutable QPixmap m_cover;   // the needle's pivot cover
 };
 
 } // namespace sonaveld
