@@ -85,6 +85,7 @@ struct PulseSoundCapture::Listener : std::enable_shared_from_this<Listener>
     bool heardSource = false;      // a source was listened to: its loss is "gone", not "none"
     pa_context* watched = nullptr; // the context whose source events we get (referenced)
     pa_stream* stream = nullptr;
+    bool streamReady = false;         // it has been ready: its end is not a refusal to start
     std::vector<pa_stream*> ending;   // ended while the server was still creating them
     pa_operation* lookup = nullptr;   // finding the default source
     pa_operation* describe = nullptr; // finding the description of the source listened to
@@ -164,6 +165,7 @@ struct PulseSoundCapture::Listener : std::enable_shared_from_this<Listener>
             return;
         }
         source = description;
+        streamReady = false;
         pa_stream_set_state_callback(stream, &Listener::onState, this);
         pa_stream_set_read_callback(stream, &Listener::onRead, this);
         pa_stream_set_moved_callback(stream, &Listener::onMoved, this);
@@ -341,6 +343,7 @@ struct PulseSoundCapture::Listener : std::enable_shared_from_this<Listener>
         switch (pa_stream_get_state(stream)) {
         case PA_STREAM_READY:
             listener->heardSource = true;
+            listener->streamReady = true;
             listener->describeSource(stream);
             break;
         case PA_STREAM_FAILED:
@@ -348,11 +351,14 @@ struct PulseSoundCapture::Listener : std::enable_shared_from_this<Listener>
             // Ended by the server: it went away, or the source did with nowhere to move to.
             pa_context* context = pa_stream_get_context(stream);
             const bool serverThere = PA_CONTEXT_IS_GOOD(pa_context_get_state(context));
+            const bool wasReady = listener->streamReady;
             listener->end();
-            if (serverThere && listener->wanted)
-                listener->listen(context); // another default source, or "gone"
-            else
+            if (!serverThere)
                 listener->report(Status::ServerGone);
+            else if (!wasReady)
+                listener->reportMissing(); // refused: tried again later, not in a tight loop
+            else if (listener->wanted)
+                listener->listen(context); // another default source, or "gone"
             break;
         }
         default:
