@@ -6,6 +6,7 @@
 #include "Accessibility.h"
 #include "AudioModule.h"
 #include "DeferredDeviceVolume.h"
+#include "DeferredSoundCapture.h"
 #include "DeferredSoundService.h"
 #include "DesktopLinkOpener.h"
 #include "FontStandIns.h"
@@ -78,12 +79,15 @@ int main(int argc, char** argv)
     sonaveld::AudioModule audio;
     sonaveld::DeferredSoundService sound;
     sonaveld::DeferredDeviceVolume volume;
+    // The tuning meter's input: nothing is opened until the meter first listens.
+    sonaveld::DeferredSoundCapture capture;
 
-    TForm1 form1({sound, volume});
+    TForm1 form1({sound, volume, &capture});
     QObject::connect(&form1, &sonaveld::Form::firstFrameDrawn, &form1, [&] {
         sonaveld::AudioBackend* backend = audio.load();
         sound.attach(backend ? backend->createSoundService() : nullptr);
         volume.attach(backend ? backend->createDeviceVolume() : nullptr);
+        capture.attach(backend ? backend->createSoundCapture() : nullptr);
     });
     Form1 = &form1;
     sonaveld::DesktopLinkOpener links;

@@ -8,8 +8,6 @@
 #include "Form.h"
 
 #include <QActionGroup>
-#include <QContextMenuEvent>
-#include <QShortcut>
 #include <QTimer>
 
 using namespace sonaveld;
@@ -27,21 +25,24 @@ QString hertz(int pitch)
 TunerMenu::TunerMenu(Form* window, SkinManager* skinManager)
     : QObject(window), m_window(window), m_skinManager(skinManager), m_menu(new ContextMenu(window))
 {
+    m_menu->setObjectName(QStringLiteral("TunerMenu"));
     build();
     show(m_choice);
-    // The client area and everything on it that does not have a menu of its own.
-    window->client()->installEventFilter(this);
-    auto* keyboard = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), window);
-    connect(keyboard, &QShortcut::activated, this, [this] {
-        const QWidget* focus = m_window->focusWidget();
-        const QWidget* at = focus ? focus : m_window->client();
-        popup(at->mapToGlobal(at->rect().center()));
-    });
+}
+
+QAction* TunerMenu::addEntry(const QString& text, const QString& shortcut)
+{
+    if (!m_ownerEntriesEnd)
+        m_ownerEntriesEnd = m_menu->insertSeparator(m_tunerEntries);
+    auto* entry = new QAction(shortcut.isEmpty() ? text : text + u'\t' + shortcut, m_menu);
+    m_menu->insertAction(m_ownerEntriesEnd, entry);
+    return entry;
 }
 
 void TunerMenu::build()
 {
     ContextMenu* pitch = m_menu->addSubmenu(QStringLiteral("Reference pitch"));
+    m_tunerEntries = pitch->menuAction();
     m_pitches = new QActionGroup(this);
     for (int value : kPresetReferencePitches) {
         QAction* a = m_pitches->addAction(hertz(value));
@@ -145,6 +146,14 @@ void TunerMenu::popup(QPoint globalPos)
     m_menu->popup(globalPos);
 }
 
+void TunerMenu::popupFor(const QWidget* focus)
+{
+    if (focus && focus->window() == m_window && focus->isVisible())
+        popup(focus->mapToGlobal(focus->rect().center()));
+    else
+        popup(m_window->client()->mapToGlobal(QPoint(0, 0)));
+}
+
 QAction* TunerMenu::action(const QString& submenu, const QString& text) const
 {
     for (QAction* top : m_menu->actions()) {
@@ -184,13 +193,4 @@ void TunerMenu::choose(const TunerChoice& choice)
 {
     show(choice);
     emit chosen(choice);
-}
-
-bool TunerMenu::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_window->client() && event->type() == QEvent::ContextMenu) {
-        popup(static_cast<QContextMenuEvent*>(event)->globalPos());
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
 }

@@ -8,6 +8,7 @@
 #include "EmbeddedPictures.h"
 #include "FontStandIns.h"
 #include "ImageList.h"
+#include "MeterWindow.h"
 #include "PictureBox.h"
 #include "ResourceCatalog.h"
 #include "SkinManager.h"
@@ -25,8 +26,11 @@
 #include "ToolButton.h"
 #include "TunerMenu.h"
 #include "Unit2.h"
+#include "WindowMenu.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QPointer>
 #include <QScopedValueRollback>
 
@@ -162,6 +166,17 @@ void TForm1::createComponents()
         keys->bind(Qt::Key(Qt::Key_1 + i), sToolBar1->button(i));
     keys->bind(Qt::Key_M, ToolButton7);
 
+    // The context menu of the client area: right click, the Menu key, Shift+F10. L opens and
+    // closes the tuning meter. Both are made when first used.
+    client()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(client(), &QWidget::customContextMenuRequested, this,
+            [this](QPoint pos) { tunerMenu()->popup(client()->mapToGlobal(pos)); });
+    auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] { tunerMenu()->popupFor(focusWidget()); });
+    auto* meterKey = new QShortcut(QKeySequence(Qt::Key_L), this);
+    meterKey->setAutoRepeat(false);
+    connect(meterKey, &QShortcut::activated, this, &TForm1::toggleMeter);
+
     sPanel2 = new ThemedPanel(sPanel1, sSkinManager1, QStringLiteral("PANEL_LOW"));
     sPanel2->setGeometry(8, 8, 145, 253);
 
@@ -180,9 +195,6 @@ void TForm1::createComponents()
     // Reference pitch, tuning and tone colour: the stored recordings until the player's
     // remembered choice, if any, is read after the first frame.
     m_toneBank = new tones::ToneBank(this);
-    m_tunerMenu = new TunerMenu(this, sSkinManager1);
-    connect(m_tunerMenu, &TunerMenu::chosen, this,
-            [this](const tones::TunerChoice& choice) { applyTunerChoice(choice); });
     connect(this, &Form::firstFrameDrawn, this, &TForm1::readRememberedChoice,
             Qt::QueuedConnection);
 
@@ -202,7 +214,8 @@ void TForm1::applyTunerChoice(const tones::TunerChoice& choice, bool remember)
     if (remember)
         m_choiceStore.save(choice);
     m_toneBank->setChoice(choice);
-    m_tunerMenu->show(choice);
+    if (m_tunerMenu)
+        m_tunerMenu->show(choice);
     const bool namesOfOld = choice.tuning == tones::Tuning::Standard &&
                             choice.referencePitch == tones::kDefaultReferencePitch;
     for (int i = 0; i < 6; ++i) {
@@ -271,6 +284,36 @@ void TForm1::ToolButton7Click()
     m_services.sound.stop();
     for (int i = 0; i <= 5; ++i)
         sToolBar1->button(i)->setDown(false);
+}
+
+TunerMenu* TForm1::tunerMenu()
+{
+    if (m_tunerMenu)
+        return m_tunerMenu;
+    m_tunerMenu = new TunerMenu(this, sSkinManager1);
+    m_tunerMenu->show(m_toneBank->choice());
+    connect(m_tunerMenu, &TunerMenu::chosen, this,
+            [this](const tones::TunerChoice& choice) { applyTunerChoice(choice); });
+    QAction* meterEntry =
+        m_tunerMenu->addEntry(QStringLiteral("Tuning meter"), QStringLiteral("L"));
+    meterEntry->setCheckable(true);
+    meterEntry->setChecked(m_meter && m_meter->isVisible());
+    connect(meterEntry, &QAction::triggered, this, &TForm1::toggleMeter);
+    connect(m_tunerMenu->menu(), &QMenu::aboutToShow, meterEntry,
+            [this, meterEntry] { meterEntry->setChecked(m_meter && m_meter->isVisible()); });
+    return m_tunerMenu;
+}
+
+void TForm1::toggleMeter()
+{
+    if (m_meter && m_meter->isVisible()) {
+        m_meter->close();
+        return;
+    }
+    if (!m_meter)
+        m_meter = new MeterWindow(sSkinManager1, m_services.capture, this);
+    m_meter->placeBeside(outerGeometry());
+    m_meter->show();
 }
 
 void TForm1::sButton7Click()

@@ -25,6 +25,7 @@ namespace tones {
 class ToneBank;
 }
 } // namespace sonaveld
+class MeterWindow;
 class TunerMenu;
 
 /// The main window: six string buttons, Mute, the volume bars and the About button.
@@ -67,20 +68,26 @@ public:
     /// What the strings play: reference pitch, tuning and tone colour. A string that sounds
     /// goes on in the new choice at once. `remember` writes it to the settings file.
     void applyTunerChoice(const sonaveld::tones::TunerChoice& choice, bool remember = true);
-    TunerMenu* tunerMenu() const { return m_tunerMenu; }
     sonaveld::tones::ToneBank* toneBank() const { return m_toneBank; }
+    /// The context menu of the client area, made when first asked for.
+    TunerMenu* tunerMenu();
+    /// Opens the tuning meter beside this window, or closes it (key L, the menu).
+    void toggleMeter();
+    /// The tuning meter, once it has been opened.
+    MeterWindow* meter() const { return m_meter; }
 
 private:
     void createComponents();
     void readRememberedChoice();
 
     sonaveld::TunerServices m_services;
+    TunerMenu* m_tunerMenu = nullptr;
+    MeterWindow* m_meter = nullptr;
     // A late answer to the start-up volume read must not undo a position the user has set.
     bool m_volumeSetByUser = false;
     bool m_showingDeviceVolume = false; // the answer is being shown: its changes are not the user's
     sonaveld::tones::ChoiceStore m_choiceStore;
     sonaveld::tones::ToneBank* m_toneBank = nullptr;
-    TunerMenu* m_tunerMenu = nullptr;
 };
 
 extern TForm1* Form1;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "DeviceVolume.h"
+#include "SoundCapture.h"
 #include "SoundService.h"
 
 #include <memory>
@@ -22,12 +23,13 @@ public:
 
     virtual std::unique_ptr<SoundService> createSoundService() = 0;
     virtual std::unique_ptr<DeviceVolume> createDeviceVolume() = 0;
+    virtual std::unique_ptr<SoundCapture> createSoundCapture() = 0;
     // Further services go here; raise kAudioBackendVersion with each change of this class.
 };
 
 /// The version of AudioBackend both the program and the module are built with: a module of
 /// another version refuses to make a backend, so a stale module is never called wrongly.
-constexpr int kAudioBackendVersion = 1;
+constexpr int kAudioBackendVersion = 2;
 
 /// The module's one exported function: a new backend, or null when `version` is not the
 /// module's own.

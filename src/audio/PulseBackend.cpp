@@ -7,6 +7,7 @@
 #include "PulseConnection.h"
 #include "PulseDeviceVolume.h"
 #include "PulseOutputSink.h"
+#include "PulseSoundCapture.h"
 #include "PulseSoundService.h"
 
 namespace sonaveld {
@@ -23,6 +24,10 @@ public:
     std::unique_ptr<DeviceVolume> createDeviceVolume() override
     {
         return std::make_unique<PulseDeviceVolume>(m_connection, m_output);
+    }
+    std::unique_ptr<SoundCapture> createSoundCapture() override
+    {
+        return std::make_unique<PulseSoundCapture>(m_connection);
     }
 
 private:

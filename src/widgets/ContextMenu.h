@@ -7,10 +7,9 @@
 
 namespace sonaveld {
 
-/// A menu opened over a window's client area, in the look of its window menu, with what that
-/// menu lacks: a check mark before the entries in use (checkable actions that are checked)
-/// and an arrow after entries that open a submenu. Submenus are context menus of the same
-/// window, so they wear the same look.
+/// A menu opened over a window's client area, in the look of its window menu (which draws a
+/// check mark before the entries in use and an arrow after entries that open a submenu).
+/// Submenus are context menus of the same window, so they wear the same look.
 class ContextMenu : public WindowMenu
 {
     Q_OBJECT
@@ -19,9 +18,6 @@ public:
 
     /// A submenu titled `title`, added as the next entry.
     ContextMenu* addSubmenu(const QString& title);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     Form* m_window;

@@ -35,7 +35,9 @@ void WindowMenu::paintEvent(QPaintEvent* event)
                                  .shortcut = tab < 0 ? QString() : text.mid(tab + 1),
                                  .separator = action->isSeparator(),
                                  .enabled = action->isEnabled(),
-                                 .highlighted = action == activeAction()},
+                                 .highlighted = action == activeAction(),
+                                 .checked = action->isCheckable() && action->isChecked(),
+                                 .submenu = action->menu() != nullptr},
                                 font(), palette());
     }
 }

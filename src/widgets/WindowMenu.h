@@ -9,9 +9,10 @@ namespace sonaveld {
 
 class Form;
 
-/// A window's menu, opened from its title bar and drawn by the window's decoration: the menu's
-/// background, and each entry's text with its shortcut text at the right (the part of an
-/// action's text after a tab). The highlighted entry lights up; greyed entries never do.
+/// A window's menu, opened from its title bar (or its client area) and drawn by the window's
+/// decoration: the menu's background, and each entry's text with its shortcut text at the right
+/// (the part of an action's text after a tab), a tick before a checked entry and an arrow after
+/// one that opens a menu of its own. The highlighted entry lights up; greyed entries never do.
 class WindowMenu : public QMenu
 {
     Q_OBJECT

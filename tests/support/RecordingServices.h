@@ -8,6 +8,7 @@
 
 #include "DeviceVolume.h"
 #include "LinkOpener.h"
+#include "SoundCapture.h"
 #include "SoundService.h"
 
 #include <QByteArrayView>
@@ -72,6 +73,37 @@ public:
     QList<quint32> writes;
     bool deferReads = false;
     std::function<void(quint32)> pendingRead;
+};
+
+/// Records starts and stops; the test reports statuses and pitches through the handlers kept.
+class ScriptedCapture final : public SoundCapture
+{
+public:
+    void start(Handlers h) override
+    {
+        ++starts;
+        handlers = std::move(h);
+    }
+    void stop() override
+    {
+        ++stops;
+        handlers = {};
+    }
+    bool listening() const { return bool(handlers.status); }
+    void report(Status status, const QString& source = {})
+    {
+        if (handlers.status)
+            handlers.status(status, source);
+    }
+    void hear(double frequency)
+    {
+        if (handlers.pitch)
+            handlers.pitch({frequency, 0.95});
+    }
+
+    int starts = 0;
+    int stops = 0;
+    Handlers handlers;
 };
 
 class RecordingLinkOpener final : public LinkOpener
