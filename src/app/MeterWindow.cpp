@@ -4,8 +4,8 @@
 #include "MeterWindow.h"
 
 #include "ColorRef.h"
+#include "EqualTemperament.h"
 #include "FontStandIns.h"
-#include "Notes.h"
 #include "SkinProvider.h"
 #include "ThemedPanel.h"
 #include "TuningDisplay.h"

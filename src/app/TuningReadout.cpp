@@ -3,7 +3,7 @@
 
 #include "TuningReadout.h"
 
-#include "Notes.h"
+#include "EqualTemperament.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,6 +4,7 @@
 #include "Unit1.h"
 
 #include "ColorRef.h"
+#include "ContextMenu.h"
 #include "DeviceVolume.h"
 #include "EmbeddedPictures.h"
 #include "FontStandIns.h"
@@ -33,6 +34,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QShortcut>
 
 using namespace sonaveld;
 

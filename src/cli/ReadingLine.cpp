@@ -3,7 +3,7 @@
 
 #include "ReadingLine.h"
 
-#include "Notes.h"
+#include "EqualTemperament.h"
 
 #include <cstdio>
 

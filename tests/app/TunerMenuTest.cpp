@@ -44,12 +44,12 @@ struct Fixture
     TForm1 form{{sound, volume}};
 
     ToolButton* string(int n) const { return form.sToolBar1->button(n - 1); }
-    QAction* entry(const QString& submenu, const QString& text) const
+    QAction* entry(const QString& submenu, const QString& text)
     {
         return form.tunerMenu()->action(submenu, text);
     }
     // Chooses an entry as a click on it does.
-    void choose(const QString& submenu, const QString& text) const
+    void choose(const QString& submenu, const QString& text)
     {
         QAction* a = entry(submenu, text);
         QVERIFY2(a, qPrintable(text));

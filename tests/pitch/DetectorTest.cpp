@@ -7,7 +7,7 @@
 // allocation while listening.
 
 #include "Detector.h"
-#include "Notes.h"
+#include "EqualTemperament.h"
 #include "Signals.h"
 #include "WaveFileReader.h"
 

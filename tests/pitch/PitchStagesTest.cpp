@@ -6,7 +6,7 @@
 // fractional lag, the smoothing of estimates, and the note names.
 
 #include "Correlation.h"
-#include "Notes.h"
+#include "EqualTemperament.h"
 #include "OctaveCheck.h"
 #include "PeakPicking.h"
 #include "PeriodRefinement.h"

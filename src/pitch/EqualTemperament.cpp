@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Sonaveld developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Notes.h"
+#include "EqualTemperament.h"
 
 #include <array>
 #include <cmath>
