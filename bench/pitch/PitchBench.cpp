@@ -180,7 +180,8 @@ bool setOption(pitch::DetectorSettings& s, const std::string& assignment)
                                            {"silence", &s.silenceDb},
                                            {"same", &s.smoothing.sameNoteCents},
                                            {"follow", &s.smoothing.followCents},
-                                           {"periods", &s.refinePeriods}};
+                                           {"periods", &s.recentPeriods},
+                                           {"move", &s.smoothing.moveCents}};
     std::map<std::string, int*> ints{{"window", &s.windowSize},
                                      {"averaged", &s.smoothing.averaged},
                                      {"fast", &s.smoothing.fast},

@@ -139,14 +139,20 @@ void Detector::analyse()
         return;
     }
     const double coarse = octaveCheck(m_nsdf, *peak, m_settings.octaveMargin).position;
-    std::span<const float> newest = m_window;
-    if (m_settings.refinePeriods > 0.0) {
-        const std::size_t wanted = std::max<std::size_t>(
-            512, std::size_t(m_settings.refinePeriods * coarse) + FractionalLagCurve::Taps);
-        if (wanted < newest.size())
-            newest = newest.last(wanted);
+    const Peak period = refinePeriod(m_window, coarse);
+    // The same measure on the newest few periods alone: it sees a moving pitch sooner.
+    double recent = 0.0;
+    if (m_settings.recentPeriods > 0.0) {
+        const std::size_t wanted =
+            std::max<std::size_t>(512, std::size_t(m_settings.recentPeriods * period.position) +
+                                           FractionalLagCurve::Taps);
+        if (wanted < m_window.size()) {
+            const Peak newest =
+                refinePeriod(std::span<const float>(m_window).last(wanted), period.position);
+            if (newest.value >= m_settings.clarityThreshold)
+                recent = m_sampleRate / newest.position;
+        }
     }
-    const Peak period = refinePeriod(newest, coarse);
     const double frequency = m_sampleRate / period.position;
     if (period.value < m_settings.clarityThreshold ||
         frequency < m_settings.minFrequency / RangeMargin ||
@@ -155,7 +161,8 @@ void Detector::analyse()
         return;
     }
     const double seconds = double(m_samples) / m_sampleRate;
-    if (const std::optional<Reading> reading = m_smoother.add({seconds, frequency, period.value}))
+    if (const std::optional<Reading> reading =
+            m_smoother.add({seconds, frequency, period.value}, recent))
         m_readings.push_back(*reading);
 }
 

@@ -24,9 +24,9 @@ struct DetectorSettings
     /// Samples analysed at once; 0 picks the smallest power of two that holds 2.5 periods of
     /// the lowest pitch.
     int windowSize = 0;
-    /// The exact period is measured on the newest this many periods of the window (at least
-    /// 512 samples; 0: the whole window): shorter follows faster, longer is steadier.
-    double refinePeriods = 0.0;
+    /// The exact period is also measured on the newest this many periods (at least 512
+    /// samples; 0: not): the smoother shows it while the pitch moves.
+    double recentPeriods = 4.0;
     /// Time between analyses, in seconds (rounded to whole samples).
     double hopSeconds = 0.0058;
     /// An estimate counts only where the sound repeats at least this closely (0 to 1).

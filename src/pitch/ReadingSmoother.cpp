@@ -30,7 +30,7 @@ ReadingSmoother::ReadingSmoother(const Settings& settings) : m_settings(settings
     m_settings.confirm = std::clamp(m_settings.confirm, 1, MaxAveraged);
 }
 
-std::optional<Reading> ReadingSmoother::add(const Reading& estimate)
+std::optional<Reading> ReadingSmoother::add(const Reading& estimate, double recent)
 {
     m_gaps = 0;
     const double cents = 1200.0 * std::log2(estimate.frequency);
@@ -39,6 +39,15 @@ std::optional<Reading> ReadingSmoother::add(const Reading& estimate)
         m_candidate = Run{};
         m_note.add(cents);
         m_note.used = std::min(m_note.used, m_settings.averaged);
+        if (recent > 0.0) {
+            const double recentCents = 1200.0 * std::log2(recent);
+            if (std::abs(recentCents - m_note.mean(m_note.used)) > m_settings.moveCents) {
+                // Moving: the whole window still remembers the old pitch; start the mean
+                // again from here and show the newest periods.
+                m_note.used = 1;
+                return Reading{estimate.seconds, recent, estimate.clarity};
+            }
+        }
         if (m_note.used > m_settings.fast &&
             std::abs(m_note.mean(m_settings.fast) - m_note.mean(m_note.used)) >
                 m_settings.followCents)

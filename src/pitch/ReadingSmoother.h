@@ -29,13 +29,16 @@ public:
         int confirm = 3; ///< at most MaxAveraged
         double sameNoteCents = 35.0;
         int holdGaps = 2;
+        double moveCents = 8.0;
     };
     static constexpr int MaxAveraged = 64;
 
     explicit ReadingSmoother(const Settings& settings);
 
-    /// A frame's estimate; the reading it gives, if any.
-    std::optional<Reading> add(const Reading& estimate);
+    /// A frame's estimate; the reading it gives, if any. `recent` is the frequency measured on
+    /// the newest few periods alone (0: none): while it stays more than `moveCents` away from
+    /// the held pitch, the pitch is moving and the needle shows it.
+    std::optional<Reading> add(const Reading& estimate, double recent = 0.0);
     /// A frame without an estimate (silence, noise, no clear period).
     void gap();
     void reset();

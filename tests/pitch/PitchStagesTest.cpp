@@ -189,6 +189,11 @@ void PitchStagesTest::smootherConfirmsFollowsAndForgets()
     const auto moved = add(110.0 * std::exp2(5.0 / 1200.0));
     QVERIFY(moved);
     QCOMPARE_LT(std::abs(1200.0 * std::log2(moved->frequency / 110.0) - 5.0), 1e-9);
+    // While the newest periods alone hear the pitch far away, the needle shows them at once.
+    const double up = 110.0 * std::exp2(25.0 / 1200.0);
+    const auto jumped = smoother.add({t += 0.01, 110.0 * std::exp2(5.0 / 1200.0), 0.95}, up);
+    QVERIFY(jumped);
+    QCOMPARE(jumped->frequency, up);
     // Gaps end the note: it must be confirmed again.
     for (int i = 0; i < 3; ++i)
         smoother.gap();
