@@ -3,9 +3,10 @@
 
 // How promptly the real tuner ends once its main window is closed with a tone sounding: from
 // the start of the xdotool run that gives the closing input (the Close button's release, or F4
-// with Alt held; xdotool's own start takes a few milliseconds of it) to the end of the process (its parent sees it exit). Without a
-// window manager and under openbox, Close and Alt+F4, interleaved in each cycle. After each exit
-// the sound server must hold no stream of it and the sink's volume must be as it was.
+// with Alt held; xdotool's own start takes a few milliseconds of it) to the end of the process (its
+// parent sees it exit). Without a window manager and under openbox, Close and Alt+F4, interleaved
+// in each cycle. After each exit the sound server must hold no stream of it and the sink's volume
+// must be as it was.
 //
 // Usage: bench_exit [cycles]
 // Needs the services of scripts/with-test-services.sh (DISPLAY with no window manager running,

@@ -15,6 +15,7 @@
 
 #include <QElapsedTimer>
 #include <QScopeGuard>
+#include <QStringList>
 #include <QTest>
 
 #include <memory>
@@ -23,7 +24,11 @@
 using sonaveld::PulseConnection;
 using sonaveld::PulseSoundService;
 using sonaveld::RiffWave;
+using sonaveld::harness::describeLoopBreak;
+using sonaveld::harness::findLoopBreak;
 using sonaveld::harness::firstSound;
+using sonaveld::harness::isServerDropout;
+using sonaveld::harness::LoopBreak;
 using sonaveld::harness::loopRun;
 using sonaveld::harness::MonitorRecorder;
 namespace soundserver = sonaveld::harness::soundserver;
@@ -34,6 +39,8 @@ constexpr int Rate = 44100; // the sink's and the recorder's
 // Recorded data arrives every 10 ms rather than in large lumps.
 constexpr int FragmentFrames = Rate / 100;
 constexpr int WaitMs = 15000;
+// Recordings a test makes at most when server dropouts spoil them.
+constexpr int Attempts = 3;
 
 // A compiled-in tone and the 16-bit samples the sink must receive for it.
 struct Tone
@@ -129,6 +136,10 @@ private slots:
     void leavesNoStreamBehindAStalledServer();
 
 private:
+    // Plays `one`, then `two`, and checks the switch from what the sink played. A recording that a
+    // server dropout spoiled away from the switch is no verdict: that is said in `dropout`.
+    void switchTones(const Tone& one, const Tone& two, QString* dropout);
+
     std::unique_ptr<PulseConnection> m_connection;
     sonaveld::PulseOutputSink m_output;
     std::unique_ptr<PulseSoundService> m_sound;
@@ -138,7 +149,7 @@ void PulseSoundServiceTest::initTestCase()
 {
     QVERIFY2(!qEnvironmentVariableIsEmpty("PULSE_SERVER"),
              "no sound server: run under scripts/with-test-services.sh");
-    for (const char* name : {"st1", "st3", "st5"})
+    for (const char* name : {"st1", "st2", "st3", "st5"})
         QVERIFY2(tone(QString::fromLatin1(name)).frames > 0, name);
 }
 
@@ -175,8 +186,10 @@ void PulseSoundServiceTest::newPlayStartsFromFirstSample_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::newRow("A, then G replaces it") << "st5"
-                                           << "st3";
+    // B's file holds no shorter loop than itself (G's repeats every 225 samples), so a start at
+    // any other of its samples shows.
+    QTest::newRow("A, then B replaces it") << "st5"
+                                           << "st2";
     QTest::newRow("E, then E again restarts") << "st1"
                                               << "st1";
 }
@@ -187,9 +200,27 @@ void PulseSoundServiceTest::newPlayStartsFromFirstSample()
     QFETCH(QString, second);
     const Tone one = tone(first);
     const Tone two = tone(second);
+    QCOMPARE(sonaveld::harness::loopPeriod(two.played), two.frames);
+    QStringList spoiled;
+    for (int attempt = 1; attempt <= Attempts; ++attempt) {
+        QString dropout;
+        switchTones(one, two, &dropout);
+        if (QTest::currentTestFailed() || dropout.isEmpty())
+            return;
+        qInfo("recording %d spoiled by the server, recorded again: %s", attempt,
+              qPrintable(dropout));
+        spoiled << dropout;
+    }
+    QFAIL(qPrintable(QStringLiteral("every recording was spoiled by the server: ") +
+                     spoiled.join(QStringLiteral("; "))));
+}
+
+void PulseSoundServiceTest::switchTones(const Tone& one, const Tone& two, QString* dropout)
+{
     MonitorRecorder recorder({}, FragmentFrames);
     QString error;
     QVERIFY2(recorder.start(&error), qPrintable(error));
+    QVERIFY(waitForFrames(recorder, FragmentFrames)); // it runs
 
     m_sound->playLooping(one.file);
     Recording heard;
@@ -200,25 +231,50 @@ void PulseSoundServiceTest::newPlayStartsFromFirstSample()
     const qsizetype switchedAt = recorder.frames();
     QVERIFY(waitForFrames(recorder, switchedAt + Rate / 2 + two.frames * 3 / 2));
     heard = recorder.samples();
+    QCOMPARE(recorder.firstChannelMismatch(), qint64(-1)); // the right channel agrees
 
     // The recording must read: the first tone from its first sample on, maybe a little silence,
-    // then the second tone from its first sample on, across a seam, to the end. Where exactly
-    // the first stopped is found by trying each place it could have.
+    // then the second tone from its first sample on, across a seam, to the end. A server
+    // dropout (whole cycles of silence, then the same tone) away from the switch spoils the
+    // recording; anything else is the player's fault.
+    const auto judge = [&](const char* what, qsizetype from, const Tone& t) {
+        const LoopBreak b = findLoopBreak(heard, from, t.played);
+        const QString text = QString::fromLatin1(what) + QStringLiteral(": ") +
+                             describeLoopBreak(b, from, t.played, heard);
+        if (isServerDropout(b))
+            *dropout = text;
+        return text;
+    };
     const qsizetype firstHeard = loopRun(heard, start, one.played);
-    QVERIFY2(firstHeard >= playedBefore, qPrintable(describeMismatch(heard, start, one)));
+    if (firstHeard < playedBefore) {
+        const QString text = judge("the first tone, before the switch", start, one);
+        QVERIFY2(!dropout->isEmpty(), qPrintable(text));
+        return;
+    }
+    // Where exactly the first stopped is found by trying each place it could have.
+    const qsizetype confirm = std::min<qsizetype>(two.frames + 1, 1024);
     qsizetype secondStart = -1;
     for (qsizetype end = start + firstHeard; end >= start + playedBefore && secondStart < 0;
          --end) {
         const qsizetype at = skipSilence(heard, end);
-        if (qsizetype(heard.size()) - at > two.frames && isLoopedTone(heard, at, two))
+        if (at < qsizetype(heard.size()) && loopRun(heard, at, two.played) >= confirm)
             secondStart = at;
     }
-    QVERIFY2(secondStart >= 0, "the second tone was not heard from its first sample on, looping");
-    // And at once: whatever the old stream had queued was dropped rather than played out. (This
+    QVERIFY2(secondStart >= 0,
+             qPrintable(QStringLiteral("the second tone was not heard from its first sample on; ") +
+                        describeMismatch(heard, start, one)));
+    // At once: whatever the old stream had queued was dropped rather than played out. (This
     // also tells a restart of the same tone from its own next loop, which starts at sample 0 too.)
     QVERIFY2(secondStart - switchedAt < Rate / 2,
              qPrintable(QStringLiteral("the switch took %1 frames").arg(secondStart - switchedAt)));
-    QCOMPARE(recorder.firstChannelMismatch(), qint64(-1)); // the right channel agrees
+    const qsizetype secondHeard = loopRun(heard, secondStart, two.played);
+    if (secondStart + secondHeard < qsizetype(heard.size())) {
+        const QString text = judge("the second tone", secondStart, two);
+        // A dropout in the switch's first cycles is not told from a fault of the switch.
+        if (secondHeard < 4 * sonaveld::harness::kServerCycleUnit)
+            dropout->clear();
+        QVERIFY2(!dropout->isEmpty(), qPrintable(text));
+    }
 }
 
 void PulseSoundServiceTest::silences_data()
