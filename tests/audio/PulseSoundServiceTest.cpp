@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -129,6 +130,7 @@ private slots:
     void loopsSampleExactly();
     void newPlayStartsFromFirstSample_data();
     void newPlayStartsFromFirstSample();
+    void reportsAnUnderrunOncePerStream();
     void silences_data();
     void silences();
     void survivesSlowAndRestartedServer();
@@ -241,7 +243,7 @@ void PulseSoundServiceTest::switchTones(const Tone& one, const Tone& two, QStrin
         const LoopBreak b = findLoopBreak(heard, from, t.played);
         const QString text = QString::fromLatin1(what) + QStringLiteral(": ") +
                              describeLoopBreak(b, from, t.played, heard);
-        if (isServerDropout(b))
+        if (isServerDropout(b, qint64(heard.size())))
             *dropout = text;
         return text;
     };
@@ -275,6 +277,55 @@ void PulseSoundServiceTest::switchTones(const Tone& one, const Tone& two, QStrin
             dropout->clear();
         QVERIFY2(!dropout->isEmpty(), qPrintable(text));
     }
+}
+
+namespace {
+QStringList loggedWarnings;
+void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtWarningMsg)
+        loggedWarnings << text;
+}
+} // namespace
+
+void PulseSoundServiceTest::reportsAnUnderrunOncePerStream()
+{
+    const Tone g = tone(QStringLiteral("st3"));
+    MonitorRecorder recorder({}, FragmentFrames);
+    QString error;
+    QVERIFY2(recorder.start(&error), qPrintable(error));
+    loggedWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+    const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+
+    m_sound->playLooping(g.file);
+    Recording heard;
+    qsizetype start = -1;
+    QVERIFY2(waitForSound(recorder, Rate / 5, heard, start), "the tone was not heard");
+    // Starved twice: holding the loop lock keeps the player from writing, until the sink has
+    // played all it had queued and a tenth of a second of silence.
+    for (int round = 0; round < 2; ++round) {
+        const qint64 from = recorder.frames();
+        {
+            PulseConnection::Lock lock(*m_connection);
+            QVERIFY2(QTest::qWaitFor(
+                         [&] {
+                             const Recording r = recorder.samples(from);
+                             const qsizetype n = qsizetype(r.size());
+                             return n > Rate / 10 && std::all_of(r.end() - Rate / 10, r.end(),
+                                                                 [](qint16 v) { return v == 0; });
+                         },
+                         WaitMs),
+                     "the stream did not run dry");
+        }
+        const qint64 dry = recorder.frames();
+        QVERIFY2(QTest::qWaitFor([&] { return firstSound(recorder.samples(), dry) >= 0; }, WaitMs),
+                 "the tone did not come back");
+    }
+    // The server's report of each round reached the player before its tone came back, and the
+    // GUI thread has run what the player handed it while waiting for that.
+    QCOMPARE(loggedWarnings.size(), 1);
+    QVERIFY2(loggedWarnings.first().contains(u"underrun"), qPrintable(loggedWarnings.first()));
 }
 
 void PulseSoundServiceTest::silences_data()

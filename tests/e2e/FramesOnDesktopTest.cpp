@@ -52,6 +52,7 @@ private slots:
     void init();
     void cleanup();
     void framedAndCentredWithTheirOwnTitles();
+    void startsActiveWithTheAboutButtonFocused();
     void titleBarsShowTheThemeAndFollowActivation();
     void draggingMovesDoubleClickDoesNothing();
     void minimiseAndClose();
@@ -203,6 +204,42 @@ void FramesOnDesktopTest::framedAndCentredWithTheirOwnTitles()
     // Alt+F4 closes the main window, which ends the program.
     QVERIFY(desktop::key({QStringLiteral("alt+F4")}));
     QTRY_VERIFY2_WITH_TIMEOUT(!m_tuner->isRunning(), "Alt+F4 did not end the program", 10000);
+}
+
+void FramesOnDesktopTest::startsActiveWithTheAboutButtonFocused()
+{
+    const desktop::ClientWindow main = startTuner();
+    QVERIFY2(!main.isEmpty(), qPrintable(m_tuner->state()));
+    QVERIFY(desktop::movePointer(main, TunerProcess::restingPlace()));
+    // Active from the start, with or without a window manager: the title bar's active look.
+    checkTitle(main.id, TunerProcess::kClientSize.width(), true);
+
+    // The About button shows the focus look: it goes when Tab moves the focus on, and comes
+    // back with Shift+Tab. (Looks are compared once two grabs in a row agree: fades settle.)
+    const QRect button(312, 220, 120, 33);
+    const auto settled = [&] {
+        QImage last;
+        for (int i = 0; i < 50; ++i) {
+            const QImage now = desktop::grab(main).copy(button);
+            if (!now.isNull() && now == last)
+                return now;
+            last = now;
+        }
+        return QImage();
+    };
+    const QImage atStart = settled();
+    QVERIFY(!atStart.isNull());
+    QVERIFY(desktop::key({QStringLiteral("Tab")}));
+    QTRY_VERIFY2_WITH_TIMEOUT(settled() != atStart,
+                              "the About button did not have the focus at start", 10000);
+    QVERIFY(desktop::key({QStringLiteral("shift+Tab")}));
+    QTRY_VERIFY2_WITH_TIMEOUT(settled() == atStart,
+                              "the About button did not show the focus look at start", 10000);
+
+    // Enter presses it.
+    QVERIFY(desktop::key({QStringLiteral("Return")}));
+    QTRY_VERIFY2_WITH_TIMEOUT(!m_tuner->aboutWindow().isEmpty(),
+                              "Enter did not open the About window", 10000);
 }
 
 void FramesOnDesktopTest::titleBarsShowTheThemeAndFollowActivation()

@@ -99,10 +99,14 @@ LoopBreak findLoopBreak(const std::vector<qint16>& recorded, qint64 start,
     return result;
 }
 
-bool isServerDropout(const LoopBreak& loopBreak, qint64 cycleUnit)
+bool isServerDropout(const LoopBreak& loopBreak, qint64 recordedFrames, bool silenceFollows,
+                     qint64 cycleUnit)
 {
-    return loopBreak.broke() && loopBreak.resumedPhase >= 0 && loopBreak.silence > 0 &&
-           loopBreak.silence % cycleUnit == 0;
+    if (!loopBreak.broke() || loopBreak.silence == 0 || loopBreak.at % cycleUnit != 0)
+        return false;
+    if (loopBreak.at + loopBreak.silence >= recordedFrames)
+        return silenceFollows;
+    return loopBreak.resumedPhase >= 0 && loopBreak.silence % cycleUnit == 0;
 }
 
 QString describeLoopBreak(const LoopBreak& loopBreak, qint64 start, const std::vector<qint16>& tone,

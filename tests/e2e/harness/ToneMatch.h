@@ -54,10 +54,13 @@ constexpr qint64 kServerCycleUnit = 256;
 LoopBreak findLoopBreak(const std::vector<qint16>& recorded, qint64 start,
                         const std::vector<qint16>& tone);
 
-/// A dropout of the server, not of the player: the tone stopped for whole server cycles of
-/// silence and then went on (a graph cycle that missed its deadline plays silence; the player's
-/// stream never ends a tone that way).
-bool isServerDropout(const LoopBreak& loopBreak, qint64 cycleUnit = kServerCycleUnit);
+/// A dropout of the server, not of the player: silence from the start of a server cycle on,
+/// for whole cycles, after which the same tone went on. A graph cycle that misses its deadline
+/// plays silence; the player's stream never ends a tone that way. With `silenceFollows` (the
+/// recording, `recordedFrames` long, ends in an action's silence, such as a mute) silence that
+/// lasts to its end counts as well: the action came during the dropout.
+bool isServerDropout(const LoopBreak& loopBreak, qint64 recordedFrames, bool silenceFollows = false,
+                     qint64 cycleUnit = kServerCycleUnit);
 
 /// For messages: "the tone broke at frame F (loop L, sample S): N frames of silence, then ..."
 QString describeLoopBreak(const LoopBreak& loopBreak, qint64 start, const std::vector<qint16>& tone,
