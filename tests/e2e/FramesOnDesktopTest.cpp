@@ -213,6 +213,8 @@ void FramesOnDesktopTest::startsActiveWithTheAboutButtonFocused()
     QVERIFY(desktop::movePointer(main, TunerProcess::restingPlace()));
     // Active from the start, with or without a window manager: the title bar's active look.
     checkTitle(main.id, TunerProcess::kClientSize.width(), true);
+    if (QTest::currentTestFailed())
+        return;
 
     // The About button shows the focus look: it goes when Tab moves the focus on, and comes
     // back with Shift+Tab. (Looks are compared once two grabs in a row agree: fades settle.)
