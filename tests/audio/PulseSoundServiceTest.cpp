@@ -141,6 +141,9 @@ private:
     // Plays `one`, then `two`, and checks the switch from what the sink played. A recording that a
     // server dropout spoiled away from the switch is no verdict: that is said in `dropout`.
     void switchTones(const Tone& one, const Tone& two, QString* dropout);
+    // Plays `t` from silence and checks that the sink plays it looping from its first sample
+    // for `frames`; a recording a server dropout spoiled is made again.
+    void checkLoops(const Tone& t, qsizetype frames);
 
     std::unique_ptr<PulseConnection> m_connection;
     sonaveld::PulseOutputSink m_output;
@@ -169,19 +172,37 @@ void PulseSoundServiceTest::cleanup()
 
 void PulseSoundServiceTest::loopsSampleExactly()
 {
-    MonitorRecorder recorder({}, FragmentFrames);
-    QString error;
-    QVERIFY2(recorder.start(&error), qPrintable(error));
-    const Tone g = tone(QStringLiteral("st3"));
-
-    m_sound->playLooping(g.file);
-
     // Two and a half loops: two seams, each would show a gap (silence) or a repeat.
-    Recording heard;
-    qsizetype start = -1;
-    QVERIFY2(waitForSound(recorder, g.frames * 5 / 2, heard, start), "the tone was not heard");
-    QVERIFY2(isLoopedTone(heard, start, g), qPrintable(describeMismatch(heard, start, g)));
-    QCOMPARE(recorder.firstChannelMismatch(), qint64(-1)); // the right channel agrees
+    const Tone g = tone(QStringLiteral("st3"));
+    checkLoops(g, g.frames * 5 / 2);
+}
+
+void PulseSoundServiceTest::checkLoops(const Tone& t, qsizetype frames)
+{
+    QStringList spoiled;
+    for (int attempt = 1; attempt <= Attempts; ++attempt) {
+        MonitorRecorder recorder({}, FragmentFrames);
+        QString error;
+        QVERIFY2(recorder.start(&error), qPrintable(error));
+        QVERIFY(waitForFrames(recorder, FragmentFrames)); // it runs
+        m_sound->playLooping(t.file);
+        Recording heard;
+        qsizetype start = -1;
+        QVERIFY2(waitForSound(recorder, frames, heard, start), "the tone was not heard");
+        QCOMPARE(recorder.firstChannelMismatch(), qint64(-1)); // the right channel agrees
+        const LoopBreak b = findLoopBreak(heard, start, t.played);
+        if (!b.broke())
+            return;
+        const QString text = describeLoopBreak(b, start, t.played, heard);
+        QVERIFY2(isServerDropout(b, qint64(heard.size())), qPrintable(text));
+        qInfo("recording %d spoiled by the server, recorded again: %s", attempt, qPrintable(text));
+        spoiled << text;
+        // The next recording starts from silence again.
+        m_sound->stop();
+        QVERIFY(QTest::qWaitFor([] { return playbackStreams() == 0; }, WaitMs));
+    }
+    QFAIL(qPrintable(QStringLiteral("every recording was spoiled by the server: ") +
+                     spoiled.join(QStringLiteral("; "))));
 }
 
 void PulseSoundServiceTest::newPlayStartsFromFirstSample_data()
@@ -406,17 +427,8 @@ void PulseSoundServiceTest::survivesSlowAndRestartedServer()
 
     // The server is back: the next play connects again and is heard, from its first sample.
     QVERIFY(soundserver::control(QStringLiteral("start"), folder));
-    MonitorRecorder recorder({}, FragmentFrames);
-    QString error;
-    QVERIFY2(recorder.start(&error), qPrintable(error));
     QVERIFY2(playbackStreams() == 0, "a play made while the server was away was carried out");
-    m_sound->playLooping(g.file);
-    Recording heard;
-    qsizetype start = -1;
-    QVERIFY2(waitForSound(recorder, g.frames + Rate / 5, heard, start),
-             "the tone was not heard after the restart");
-    QVERIFY2(isLoopedTone(heard, start, g), qPrintable(describeMismatch(heard, start, g)));
-    QCOMPARE(recorder.firstChannelMismatch(), qint64(-1)); // the right channel agrees
+    checkLoops(g, g.frames + Rate / 5);
 }
 
 void PulseSoundServiceTest::leavesNoStreamBehindAStalledServer_data()
