@@ -28,6 +28,7 @@ endif()
 
 # How long one test may take, in seconds (the sanitizer presets give more: their builds are slower).
 set(SONAVELD_TEST_TIMEOUT 120 CACHE STRING "Time limit of one test, in seconds")
+math(EXPR SONAVELD_END_TO_END_TIMEOUT "${SONAVELD_TEST_TIMEOUT} * 3")
 
 # Adds a QtTest executable to ctest. Usage: sonaveld_add_test(NAME src... LIBS libs...)
 function(sonaveld_add_test name)

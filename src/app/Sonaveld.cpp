@@ -14,6 +14,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "WindowDecoration.h"
+#include "WindowManager.h"
 
 #include <QApplication>
 
@@ -35,13 +36,35 @@ struct HeldMessage
 };
 std::vector<HeldMessage> heldMessages;
 
+// `text` in double quotes, for a terminal: control characters, quotes, backslashes and bytes
+// beyond ASCII written as C escapes, so that what a variable holds cannot move the cursor, clear
+// the screen or break the line.
+QByteArray quotedForTerminal(const QByteArray& text)
+{
+    QByteArray quoted = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (byte < 0x20 || byte >= 0x7f) {
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+            quoted += escape;
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + '"';
+}
+
 void whileOpeningDisplay(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
         const QByteArray display = qgetenv("DISPLAY");
         std::fprintf(stderr,
                      "sonaveld: cannot open a display (DISPLAY is %s): run it on a desktop\n",
-                     display.isEmpty() ? "not set" : ('"' + display + '"').constData());
+                     display.isEmpty() ? "not set" : quotedForTerminal(display).constData());
         std::_Exit(1);
     }
     heldMessages.push_back({type, QString::fromUtf8(context.category), text});
@@ -96,6 +119,9 @@ int main(int argc, char** argv)
 
     fonts.finish();
     form1.show();
+    // Where no window manager runs, nobody gives the new window the focus: it takes it itself,
+    // and starts active with the About button focused, as under a manager.
+    sonaveld::windowmanager::activateWhereUnmanaged(form1.windowHandle());
     const int result = app.exec();
     Form2 = nullptr;
     Form1 = nullptr;

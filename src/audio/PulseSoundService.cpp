@@ -45,14 +45,19 @@ bool sameFormat(const RiffWave& a, const RiffWave& b)
 // requests, or on the GUI thread inside submit() and the destructor.
 struct PulseSoundService::Player
 {
-    explicit Player(PulseOutputSink& output) : output(output) {}
+    Player(PulseConnection& connection, PulseOutputSink& output)
+        : connection(connection), output(output)
+    {
+    }
 
     // Number of the newest play/stop request (written on the GUI thread); an older request that
     // was queued while connecting is then stale and does nothing.
     std::atomic<quint64> latest{0};
 
+    PulseConnection& connection;
     PulseOutputSink& output;
     pa_stream* stream = nullptr;  // the tone's stream, being created or playing
+    bool underrunTold = false;    // the log has heard of an underrun of `stream`
     std::optional<RiffWave> tone; // set while `stream` is
     QByteArray held;              // the bytes of `tone`, where the caller shared them
     qsizetype position = 0;       // next frame of `tone` to hand over
@@ -110,8 +115,10 @@ struct PulseSoundService::Player
         if (!stream)
             return;
         take(newTone, newHeld);
+        underrunTold = false;
         pa_stream_set_state_callback(stream, &Player::onState, this);
         pa_stream_set_write_callback(stream, &Player::onWrite, this);
+        pa_stream_set_underflow_callback(stream, &Player::onUnderflow, this);
         pa_buffer_attr buffer;
         buffer.maxlength = uint32_t(-1);
         buffer.tlength = uint32_t(pa_usec_to_bytes(TargetLatency, &spec));
@@ -134,6 +141,7 @@ struct PulseSoundService::Player
         held = QByteArray();
         output.setPlayingStream(PA_INVALID_INDEX);
         pa_stream_set_write_callback(old, nullptr, nullptr);
+        pa_stream_set_underflow_callback(old, nullptr, nullptr);
         if (pa_stream_get_state(old) == PA_STREAM_CREATING) {
             pa_stream_set_state_callback(old, &Player::onEndingState, this);
             ending.push_back(old);
@@ -207,6 +215,21 @@ struct PulseSoundService::Player
         static_cast<Player*>(self)->fill(stream, wanted);
     }
 
+    // The server had nothing of the tone to play when it needed it (this process or the server
+    // was held up for longer than the queue lasts): a gap was heard. Said once per stream, and
+    // on the GUI thread: this runs beside the write path, on the same thread.
+    static void onUnderflow(pa_stream* stream, void* self)
+    {
+        auto* player = static_cast<Player*>(self);
+        if (stream != player->stream || player->underrunTold)
+            return;
+        player->underrunTold = true;
+        player->connection.postToGui([] {
+            qWarning("sonaveld: the sound server ran out of the tone's samples (an underrun): "
+                     "a gap was heard");
+        });
+    }
+
     static void onState(pa_stream* stream, void* self)
     {
         auto* player = static_cast<Player*>(self);
@@ -240,7 +263,7 @@ struct PulseSoundService::Player
 };
 
 PulseSoundService::PulseSoundService(PulseConnection& connection, PulseOutputSink& output)
-    : m_connection(connection), m_player(std::make_shared<Player>(output))
+    : m_connection(connection), m_player(std::make_shared<Player>(connection, output))
 {
 }
 

@@ -103,6 +103,11 @@ bool TunerProcess::start()
     return m_process.waitForStarted(5000);
 }
 
+bool TunerProcess::waitForEnd(int timeoutMs)
+{
+    return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(timeoutMs);
+}
+
 QString TunerProcess::state() const
 {
     if (m_process.state() != QProcess::NotRunning)

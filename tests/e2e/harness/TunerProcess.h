@@ -53,6 +53,8 @@ public:
     bool start();
     bool isRunning() const { return m_process.state() == QProcess::Running; }
     qint64 pid() const { return m_process.processId(); }
+    /// Waits (bounded) for the process to end; true once it has.
+    bool waitForEnd(int timeoutMs);
 
     /// Waits (bounded) for the main window to be mapped; empty when it did not come.
     desktop::ClientWindow waitForWindow(int timeoutMs = 20000);
