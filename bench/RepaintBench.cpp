@@ -9,10 +9,12 @@
 // Usage: bench_repaint [repaints of each window]
 
 #include "BenchStats.h"
+#include "EmbeddedPictures.h"
 #include "PreparedSkin.h"
+#include "ProgramTheme.h"
 #include "RecordingServices.h"
+#include "ResourceCatalog.h"
 #include "SkinManager.h"
-#include "StoredTheme.h"
 #include "ThemedButton.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -79,14 +81,25 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 500;
 
+    // The stored theme as the program has it (records built by compiled tables), and read from
+    // its text as before; the first run of each is the one start-up pays.
     std::vector<double> apply;
+    std::vector<double> applyText;
     for (int i = 0; i < 30; ++i) {
         QElapsedTimer timer;
         timer.start();
-        const SkinManager manager(nullptr, storedTheme());
+        const SkinManager fromTables(nullptr, programTheme());
         apply.push_back(msSince(timer));
+        timer.start();
+        const SkinManager fromText(
+            nullptr, {.data = ResourceCatalog::find(u"THEME", u"RETRO.THEME"),
+                      .picture = [](QStringView name) { return imaging::embeddedPicture(name); }});
+        applyText.push_back(msSince(timer));
     }
-    report("applying the theme (read, decode, prepare)", apply);
+    std::printf("first run: from tables %.2f ms, from text %.2f ms\n", apply.front(),
+                applyText.front());
+    report("applying the theme (from its tables)", apply);
+    report("applying the theme (read from its text)", applyText);
 
     testing::RecordingSound sound;
     testing::RecordingVolume volume(0x80008000u);

@@ -3,20 +3,27 @@
 
 // Start-up time: from starting the process to its main window first painted, for the tuner, for
 // the minimal Qt Widgets window built beside it, and for that window showing one word of text
-// (minimal_window --label), interleaved, on the X server of DISPLAY.
+// (minimal_window --label), interleaved, on the X server of DISPLAY; each round once on a quiet
+// machine and once with one core kept busy by a spinning thread of the bench.
 //
 // "First painted" is the first damage the X server reports on a top-level window of the new
 // process: the moment the program's first drawing reached the window. The bench watches the
 // root window for new top-level windows and asks for damage reports on each, so it needs no
 // help from the programs measured (Qt windows have no background the server would paint).
 //
-// Usage: bench_startup [runs of each] [tuner] [minimal window] [another tuner]
-// With another tuner (an earlier build, say), both tuners run in the same rounds, so the two
+// Beside the wall-clock time, the CPU time the process (all its threads) had used when its
+// first frame was reported, which a loaded machine disturbs far less.
+//
+// Usage: bench_startup [runs of each] [tuner] [minimal window] [[name=]another tuner ...]
+// Further tuners (earlier builds, builds with one change each) run in the same rounds, so
 // builds are compared side by side.
 
 #include "BenchStats.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <X11/Xlib.h>
@@ -24,10 +31,12 @@
 
 #include <poll.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <iterator>
 #include <map>
+#include <optional>
+#include <thread>
 #include <vector>
 
 using Clock = std::chrono::steady_clock;
@@ -45,7 +54,24 @@ struct Startup
 {
     double mappedMs = -1;
     double paintedMs = -1;
+    double cpuMs = -1; // CPU time of all its threads when the first paint was seen
 };
+
+// CPU time in ms that process `pid` has used so far, all threads (their schedstat); -1 if gone.
+double cpuTimeMs(qint64 pid)
+{
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    double ns = 0;
+    bool any = false;
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(tasks.filePath(task + QStringLiteral("/schedstat")));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        ns += f.readAll().split(' ').value(0).toDouble();
+        any = true;
+    }
+    return any ? ns / 1e6 : -1;
+}
 
 class Watcher
 {
@@ -94,6 +120,7 @@ public:
                 result.mappedMs = ms;
             } else if (event.type == m_damageEvent + XDamageNotify) {
                 result.paintedMs = ms;
+                result.cpuMs = cpuTimeMs(process.processId());
             }
         }
         process.terminate();
@@ -122,16 +149,49 @@ private:
     bool m_ok = false;
 };
 
+// Keeps one core busy while it lives: the load of a build or a browser beside the tuner.
+class BusyCore
+{
+public:
+    BusyCore()
+        : m_thread([this] {
+              volatile unsigned long spins = 0;
+              while (!m_stop.load(std::memory_order_relaxed))
+                  spins = spins + 1;
+          })
+    {
+    }
+    ~BusyCore()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+struct Candidate
+{
+    QString name;
+    QString program;
+    QStringList arguments;
+    bool isYardstick = false;
+    std::vector<double> painted[2] = {}; // quiet, one core busy
+    std::vector<double> mapped[2] = {};
+    std::vector<double> cpu[2] = {};
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::atoi(argv[1]) : 20;
-    const QString tuner =
-        argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(SONAVELD_EXECUTABLE);
-    const QString minimal =
-        argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral(MINIMAL_WINDOW_EXECUTABLE);
+    const QStringList args = app.arguments();
+    const int runs = args.size() > 1 ? std::max(1, args[1].toInt()) : 20;
+    const QString tuner = args.size() > 2 ? args[2] : QStringLiteral(SONAVELD_EXECUTABLE);
+    const QString minimal = args.size() > 3 ? args[3] : QStringLiteral(MINIMAL_WINDOW_EXECUTABLE);
 
     XSetErrorHandler(ignoreXErrors);
     Display* display = XOpenDisplay(nullptr);
@@ -145,59 +205,73 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    struct Candidate
-    {
-        const char* name;
-        QString program;
-        QStringList arguments;
-        std::vector<double> painted;
-        std::vector<double> mapped;
-    };
-    std::vector<Candidate> candidates = {
-        {"tuner", tuner, {}, {}, {}},
-        {"minimal window", minimal, {}, {}, {}},
-        {"minimal window + label", minimal, {QStringLiteral("--label")}, {}, {}},
-    };
-    if (argc > 4)
-        candidates.push_back({"other tuner", QString::fromLocal8Bit(argv[4]), {}, {}, {}});
+    std::vector<Candidate> candidates;
+    candidates.push_back({QStringLiteral("tuner"), tuner, {}, false});
+    candidates.push_back({QStringLiteral("minimal window"), minimal, {}, true});
+    candidates.push_back(
+        {QStringLiteral("minimal window + label"), minimal, {QStringLiteral("--label")}, true});
+    for (qsizetype i = 4; i < args.size(); ++i) {
+        const qsizetype equals = args[i].indexOf(u'=');
+        const QString program = equals > 0 ? args[i].mid(equals + 1) : args[i];
+        const QString name = equals > 0 ? args[i].left(equals)
+                                        : QStringLiteral("tuner %1").arg(QFileInfo(program).path());
+        candidates.push_back({name, program, {}, false});
+    }
     const int count = int(candidates.size());
 
-    // One warm-up run each (page cache, fonts), then rounds in a rotating order.
+    // One warm-up run each (page cache, fonts), then rounds in a rotating order, each round
+    // once quiet and once with a core busy.
     for (Candidate& c : candidates)
         watcher.measure(c.program, c.arguments);
     int failed = 0;
     for (int i = 0; i < runs; ++i) {
-        for (int k = 0; k < count; ++k) {
-            Candidate& c = candidates[(i + k) % count];
-            const Startup s = watcher.measure(c.program, c.arguments);
-            if (s.paintedMs < 0) {
-                ++failed;
-                continue;
+        for (int load = 0; load < 2; ++load) {
+            std::optional<BusyCore> busy;
+            if ((i + load) % 2) // alternate which of the two comes first
+                busy.emplace();
+            const int slot = busy ? 1 : 0;
+            for (int k = 0; k < count; ++k) {
+                Candidate& c = candidates[(i + k) % count];
+                const Startup s = watcher.measure(c.program, c.arguments);
+                if (s.paintedMs < 0) {
+                    ++failed;
+                    continue;
+                }
+                c.painted[slot].push_back(s.paintedMs);
+                c.mapped[slot].push_back(s.mappedMs);
+                c.cpu[slot].push_back(s.cpuMs);
             }
-            c.painted.push_back(s.paintedMs);
-            c.mapped.push_back(s.mappedMs);
         }
     }
     XCloseDisplay(display);
 
+    using sonaveld::bench::median;
     std::printf("start-up, process start -> main window first painted (%d runs each, "
                 "interleaved)\n",
                 runs);
-    for (const Candidate& c : candidates) {
-        std::printf("  %-24s median %.1f ms  (mapped %.1f ms)  min %.1f  max %.1f\n", c.name,
-                    sonaveld::bench::median(c.painted), sonaveld::bench::median(c.mapped),
-                    sonaveld::bench::minimum(c.painted), sonaveld::bench::maximum(c.painted));
-    }
-    for (const Candidate& tunerRun : candidates) {
-        if (QByteArray(tunerRun.name).startsWith("minimal"))
-            continue;
-        const double tunerMedian = sonaveld::bench::median(tunerRun.painted);
-        for (const Candidate& base : candidates) {
-            if (!QByteArray(base.name).startsWith("minimal"))
+    const char* loads[] = {"quiet", "one core busy"};
+    for (int slot = 0; slot < 2; ++slot) {
+        std::printf(" %s:\n", loads[slot]);
+        for (const Candidate& c : candidates) {
+            std::printf("  %-34s median %6.1f ms  (mapped %6.1f)  min %6.1f  max %6.1f  "
+                        "CPU %5.1f ms\n",
+                        qPrintable(c.name), median(c.painted[slot]), median(c.mapped[slot]),
+                        sonaveld::bench::minimum(c.painted[slot]),
+                        sonaveld::bench::maximum(c.painted[slot]), median(c.cpu[slot]));
+        }
+        for (const Candidate& measured : candidates) {
+            if (measured.isYardstick)
                 continue;
-            const double other = sonaveld::bench::median(base.painted);
-            std::printf("  ratio %s / %s (medians) %.2f\n", tunerRun.name, base.name,
-                        other > 0 ? tunerMedian / other : 0);
+            for (const Candidate& base : candidates) {
+                if (!base.isYardstick)
+                    continue;
+                const double other = median(base.painted[slot]);
+                const double otherCpu = median(base.cpu[slot]);
+                std::printf("  ratio %s / %s (medians) %.2f, CPU %.2f\n", qPrintable(measured.name),
+                            qPrintable(base.name),
+                            other > 0 ? median(measured.painted[slot]) / other : 0,
+                            otherCpu > 0 ? median(measured.cpu[slot]) / otherCpu : 0);
+            }
         }
     }
     if (failed)

@@ -11,6 +11,10 @@
 // in the sinks' blocks.
 //
 // Usage: bench_switch_latency [call|click] [cycles per server] [monitor fragment in frames]
+//                             [stored|made|both]
+// The last argument picks the tones: the stored ST3 and ST5, tones made for G3 and A2 at
+// A4 = 442 Hz (with "click", a tuner whose settings folder remembers 442 Hz), or both side by
+// side in the same cycles.
 // Needs the services of scripts/with-test-services.sh (every server in SONAVELD_TEST_SERVERS,
 // and DISPLAY for "click").
 
@@ -23,13 +27,17 @@
 #include "PulseSoundService.h"
 #include "ResourceCatalog.h"
 #include "SoundServer.h"
+#include "ToneMaker.h"
 #include "ToneMatch.h"
 #include "Tools.h"
+#include "TunerChoice.h"
 #include "TunerProcess.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <functional>
@@ -52,6 +60,10 @@ constexpr int kPauseUs = 200;
 struct Target
 {
     QString kind;
+    bool made = false;            // tones made for 442 Hz instead of the stored ones
+    QByteArray madeWaves[2];      // their files (shared with the sound service)
+    QByteArrayView waves[2];      // what "call" hands over
+    std::vector<qint16> tones[2]; // what is heard
     QByteArray server;
     std::unique_ptr<PulseConnection> connection;
     PulseOutputSink output;
@@ -95,13 +107,35 @@ int main(int argc, char** argv)
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("call");
     const int cycles = argc > 2 ? std::atoi(argv[2]) : 30;
     const int fragment = argc > 3 ? std::atoi(argv[3]) : 64;
-    if (mode != "call" && mode != "click") {
-        std::fprintf(stderr, "usage: %s [call|click] [cycles] [fragment frames]\n", argv[0]);
+    const QByteArray which = argc > 4 ? QByteArray(argv[4]) : QByteArray("stored");
+    if ((mode != "call" && mode != "click") ||
+        (which != "stored" && which != "made" && which != "both")) {
+        std::fprintf(stderr,
+                     "usage: %s [call|click] [cycles] [fragment frames] "
+                     "[stored|made|both]\n",
+                     argv[0]);
         return 2;
     }
     const QByteArrayView waves[2] = {ResourceCatalog::find(u"WAVE", u"st3"),
                                      ResourceCatalog::find(u"WAVE", u"st5")};
     const std::vector<qint16> tones[2] = {toneAsPlayed(waves[0]), toneAsPlayed(waves[1])};
+    // Strings 3 and 5 at 442 Hz, made as the tuner makes them, and a settings folder that
+    // remembers that pitch for the tuner that is clicked.
+    tones::TunerChoice at442;
+    at442.referencePitch = 442;
+    const QByteArray madeWaves[2] = {
+        tones::makeTone(at442.stringPitch(3).frequency, tones::ToneColour::StoredRecordings),
+        tones::makeTone(at442.stringPitch(5).frequency, tones::ToneColour::StoredRecordings)};
+    QTemporaryDir noSettings;
+    QTemporaryDir settings442;
+    QDir().mkpath(settings442.filePath(QStringLiteral(SONAVELD_APP_ID)));
+    {
+        QFile file(settings442.filePath(QStringLiteral(SONAVELD_APP_ID "/sonaveld.conf")));
+        if (!file.open(QIODevice::WriteOnly) || file.write("[Tuning]\nReferencePitch=442\n") < 0) {
+            std::fprintf(stderr, "cannot write the settings file\n");
+            return 1;
+        }
+    }
     const QString folder = qEnvironmentVariable("SONAVELD_SERVERS_DIR");
     const QStringList kinds =
         qEnvironmentVariable("SONAVELD_TEST_SERVERS", QStringLiteral("pulseaudio pipewire"))
@@ -112,9 +146,22 @@ int main(int argc, char** argv)
     }
 
     std::vector<std::unique_ptr<Target>> targets;
+    std::vector<std::pair<QString, bool>> variants;
     for (const QString& kind : kinds) {
+        if (which != "made")
+            variants.emplace_back(kind, false);
+        if (which != "stored")
+            variants.emplace_back(kind, true);
+    }
+    for (const auto& [kind, made] : variants) {
         auto t = std::make_unique<Target>();
-        t->kind = kind;
+        t->kind = made ? kind + QStringLiteral(" made") : kind;
+        t->made = made;
+        for (int i = 0; i < 2; ++i) {
+            t->madeWaves[i] = madeWaves[i];
+            t->waves[i] = made ? QByteArrayView(madeWaves[i]) : waves[i];
+            t->tones[i] = toneAsPlayed(t->waves[i]);
+        }
         t->server = "unix:" + QFile::encodeName(folder + u'/' + kind) + "/native";
         if (mode == "call") {
             // libpulse reads PULSE_SERVER when the connection opens (on the first request).
@@ -125,15 +172,19 @@ int main(int argc, char** argv)
             bench::spinUntil([] { return false; }, 300, kPauseUs);
             Target* raw = t.get();
             t->prepare = [](int) {};
-            t->trigger = [raw, &waves](int which) {
+            t->trigger = [raw](int which) {
                 if (which < 0)
                     raw->sound->stop();
+                else if (raw->made)
+                    raw->sound->playLoopingShared(raw->madeWaves[which]);
                 else
-                    raw->sound->playLooping(waves[which]);
+                    raw->sound->playLooping(raw->waves[which]);
             };
         } else {
             t->tuner =
                 std::make_unique<TunerProcess>(QStringLiteral(SONAVELD_EXECUTABLE), t->server);
+            qputenv("XDG_CONFIG_HOME",
+                    QFile::encodeName(made ? settings442.path() : noSettings.path()));
             if (!t->tuner->start() || (t->window = t->tuner->waitForWindow()).isEmpty()) {
                 std::fprintf(stderr, "the tuner's window did not come up (%s)\n", qPrintable(kind));
                 return 1;
@@ -194,6 +245,7 @@ int main(int argc, char** argv)
             };
             qint64 end3 = -1;
             qint64 start5 = -1;
+            const std::vector<qint16>* tones = t->tones;
             measure(
                 0, [&](qint64 from) { return onsetAfter(recorder, from, tones[0]); }, t->start,
                 nullptr);
@@ -219,11 +271,11 @@ int main(int argc, char** argv)
                 "cycles per server, interleaved\n",
                 mode == "call" ? "play/stop call" : "button release (xdotool mouseup 1)", fragment,
                 fragment * 1000.0 / kRate, cycles);
-    std::printf("%-11s %-7s %8s %8s %8s\n", "server", "what", "median", "min", "max");
+    std::printf("%-16s %-7s %8s %8s %8s\n", "server", "what", "median", "min", "max");
     int lost = 0;
     for (const auto& t : targets) {
         const auto row = [&](const char* what, const std::vector<double>& v) {
-            std::printf("%-11s %-7s %6.2f ms %6.2f ms %6.2f ms\n", qPrintable(t->kind), what,
+            std::printf("%-16s %-7s %6.2f ms %6.2f ms %6.2f ms\n", qPrintable(t->kind), what,
                         bench::median(v), bench::minimum(v), bench::maximum(v));
         };
         row("start", t->start);
@@ -231,7 +283,7 @@ int main(int argc, char** argv)
         row("gap", t->gap);
         row("mute", t->mute);
         if (t->lost)
-            std::printf("%-11s not heard: %d\n", qPrintable(t->kind), t->lost);
+            std::printf("%-16s not heard: %d\n", qPrintable(t->kind), t->lost);
         lost += t->lost;
     }
     return lost == 0 ? 0 : 1;

@@ -137,6 +137,7 @@ class SilentSound final : public SoundService
 {
 public:
     void playLooping(QByteArrayView) override {}
+    void playLoopingShared(const QByteArray&) override {}
     void stop() override {}
 };
 

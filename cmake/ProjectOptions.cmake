@@ -9,8 +9,26 @@ target_compile_definitions(sonaveld_options INTERFACE
     QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
     SONAVELD_APP_ID="${SONAVELD_APP_ID}")
 
+# Debian's hardening, as dpkg-buildflags gives it with hardening=+all: stack protector and
+# stack clash protection, control-flow protection, format checks, fortified string and memory
+# functions (they need the optimiser, so not in debug builds), position-independent executables,
+# and relocations read-only before main runs (full RELRO with immediate binding).
+option(SONAVELD_HARDENING "Build with Debian's hardening flags" ON)
+if(SONAVELD_HARDENING)
+    include(CheckPIESupported)
+    check_pie_supported()
+    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+    target_compile_options(sonaveld_options INTERFACE
+        -fstack-protector-strong -fstack-clash-protection -fcf-protection
+        -Wformat -Werror=format-security)
+    target_compile_definitions(sonaveld_options INTERFACE
+        $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+    target_link_options(sonaveld_options INTERFACE LINKER:-z,relro LINKER:-z,now)
+endif()
+
 # How long one test may take, in seconds (the sanitizer presets give more: their builds are slower).
 set(SONAVELD_TEST_TIMEOUT 120 CACHE STRING "Time limit of one test, in seconds")
+math(EXPR SONAVELD_END_TO_END_TIMEOUT "${SONAVELD_TEST_TIMEOUT} * 3")
 
 # Adds a QtTest executable to ctest. Usage: sonaveld_add_test(NAME src... LIBS libs...)
 function(sonaveld_add_test name)

@@ -16,9 +16,9 @@ for b in "$build"/bench/bench_*; do
     echo "== $(basename "$b")"
     if [ "$(basename "$b")" = bench_switch_latency ]; then
         # Both ways of asking for a tone: the play call, and a click on the real window; each
-        # on both sound servers side by side.
-        scripts/with-test-services.sh "$b" call 40
-        scripts/with-test-services.sh "$b" click 40
+        # on both sound servers side by side, the stored tones beside tones made for 442 Hz.
+        scripts/with-test-services.sh "$b" call 40 64 both
+        scripts/with-test-services.sh "$b" click 40 64 both
     elif [ "$(basename "$b")" = bench_soak ]; then
         # A short soak on each server (BENCHMARKS.md records 30-minute ones).
         for kind in pulseaudio pipewire; do

@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages that are missing for building (and, with "test", for testing).
-# Usage: scripts/ensure-deps.sh [build|test|fuzz]
+# Usage: scripts/ensure-deps.sh [build|test|fuzz|pitch-bench]
 set -euo pipefail
 
 build_pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-            libpulse-dev libxcb1-dev zlib1g-dev libfontconfig-dev fonts-liberation fonts-dejavu-core xdg-utils)
+            libpulse-dev libxcb1-dev zlib1g-dev libfftw3-dev libfontconfig-dev fonts-liberation fonts-dejavu-core xdg-utils)
 # The test sound servers: PipeWire with WirePlumber (its pulse server is the pipewire binary
-# with a module of libpipewire-0.3-modules), and the PulseAudio daemon (see below); a session bus.
+# with a module of libpipewire-0.3-modules), and the PulseAudio daemon (see below); a session bus;
+# setxkbmap for other keyboard layouts on the test X server.
 test_pkgs=(pipewire pipewire-bin wireplumber pulseaudio-utils dbus-daemon xvfb xdotool x11-utils
-           imagemagick clang-format libxdamage-dev openbox)
+           x11-xkb-utils imagemagick clang-format libxdamage-dev openbox)
 # The desktop's validators, the accessibility bus (at-spi2-core on a private dbus session bus),
 # and what building and checking the Debian package takes (dpkg-shlibdeps, file, lintian).
 desktop_test_pkgs=(desktop-file-utils appstream dbus at-spi2-core dpkg-dev file lintian)
 # Only fuzzing needs clang and its sanitizer runtime.
 fuzz_pkgs=(clang libclang-rt-14-dev)
+# The pitch benchmark's corpus (recorded guitars from a sound font, rendered, detuned by
+# resampling, noise added) and the reference tool it is scored against.
+pitch_bench_pkgs=(fluidsynth fluid-soundfont-gm sox aubio-tools)
 
 # A desktop whose sound runs on PipeWire's pulse server gets no PulseAudio daemon: its user
 # services would fight pipewire-pulse for the pulse socket at the next login. The tests then run
@@ -39,7 +43,8 @@ case "${1:-build}" in
         fi
         ;;
     fuzz) wanted+=("${fuzz_pkgs[@]}") ;;
-    *) echo "usage: $0 [build|test|fuzz]" >&2; exit 2 ;;
+    pitch-bench) wanted+=("${pitch_bench_pkgs[@]}") ;;
+    *) echo "usage: $0 [build|test|fuzz|pitch-bench]" >&2; exit 2 ;;
 esac
 
 missing=()

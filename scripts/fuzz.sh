@@ -11,11 +11,12 @@ build=${2:-$root/build/fuzz}
 
 "$root/scripts/ensure-deps.sh" fuzz
 cmake --preset fuzz -B "$build" >/dev/null
-cmake --build "$build" --target fuzz_png_reader fuzz_theme_reader fuzz_riff_wave sonaveld_tonegen
+cmake --build "$build" --target fuzz_png_reader fuzz_theme_reader fuzz_riff_wave fuzz_wave_layout \
+    fuzz_wave_seeds sonaveld_tonegen
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/png" "$work/theme" "$work/wave"
+mkdir -p "$work/png" "$work/theme" "$work/wave" "$work/pitch-wave"
 cp "$root"/assets/pictures/*.png "$work/png/" 2>/dev/null || true
 cp "$root"/assets/theme/*.theme "$work/theme/"
 "$build/tools/tonegen/sonaveld_tonegen" "$work/wave"
@@ -32,4 +33,8 @@ run() {
 run fuzz_png_reader "$work/png" -max_len=65536
 run fuzz_theme_reader "$work/theme" -max_len=65536 -dict="$root/tests/fuzz/theme.dict"
 run fuzz_riff_wave "$work/wave" -max_len=65536
+# sonaveld-pitch's reader, from the tones and its test files of every format.
+"$build/tests/fuzz/fuzz_wave_seeds" "$work/pitch-wave"
+cp "$work"/wave/* "$work/pitch-wave/"
+run fuzz_wave_layout "$work/pitch-wave" -max_len=65536
 echo "fuzzing finished without findings"

@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A private sound server for tests, speaking the PulseAudio protocol on DIR/native, with one null
-# sink "tuner" at 44100 Hz whose monitor records exactly what was played. Two kinds:
+# sink "tuner" at 44100 Hz whose monitor records exactly what was played. Kinds:
 #   pulseaudio  the PulseAudio daemon (norewinds=1 keeps the monitor from losing the first
 #               samples of a new stream)
 #   pipewire    PipeWire with WirePlumber and its pulse server (the pipewire binary with the
-#               pulse protocol module, which is what pipewire-pulse runs), the graph held at 44100 Hz
+#               pulse protocol module, which is what pipewire-pulse runs), the graph held at
+#               44100 Hz and otherwise as a stock PipeWire runs on this machine: inside a virtual
+#               machine its cycle is at least 1024 frames, which such a machine keeps up with
+#   pipewire-hardware
+#               the same as on real hardware: cycles as short as the streams ask for (256 frames
+#               for the tuner's). For benchmarks: a 2-core virtual machine misses the deadline of
+#               such short cycles now and then, and the sink then plays a cycle of silence.
 # Everything lives in DIR: runtime folder, home, configuration, a session bus of its own
 # (dbus-daemon, stopped by its PID) and the log. The daemons get a clean environment: they never
 # see the caller's X display, session bus or sound server, and touch no sound card.
 # DIR/pulse.pid holds the PID of the process serving DIR/native (for SIGSTOP and SIGKILL).
 #
-# Usage: scripts/sound-server.sh start|stop|restart|kill DIR [pulseaudio|pipewire]
+# Usage: scripts/sound-server.sh start|stop|restart|kill DIR [pulseaudio|pipewire|pipewire-hardware]
 #   kill: SIGKILL the process serving DIR/native (a crash), leaving the rest to stop.
 #   The kind defaults to $SONAVELD_SERVER_KIND, else pulseaudio.
 set -euo pipefail
@@ -62,18 +68,33 @@ start_bus() {
     wait_for "the session bus" test -S "$dir/bus"
 }
 
+in_virtual_machine() {
+    grep -qw hypervisor /proc/cpuinfo 2>/dev/null ||
+        { command -v systemd-detect-virt >/dev/null && systemd-detect-virt --vm --quiet; }
+}
+
 write_pipewire_config() {
     mkdir -p "$dir/config/pipewire/pipewire.conf.d" "$dir/config/wireplumber/main.lua.d" \
         "$dir/config/wireplumber/bluetooth.lua.d"
-    # The graph runs at the tones' rate, so nothing is resampled, and as small a quantum as on
-    # real hardware: PipeWire raises the minimum in a virtual machine (vm.overrides), which
-    # would make the test machine behave unlike a desktop.
-    cat >"$dir/config/pipewire/pipewire.conf.d/50-sonaveld-test.conf" <<'EOF'
+    # The graph runs at the tones' rate, so nothing is resampled. Its cycle follows PipeWire's
+    # own rules, among them its minimum inside a virtual machine (vm.overrides in the stock
+    # pipewire.conf and pipewire-pulse.conf: 1024 frames), which a virtual machine's few cores
+    # keep up with. PipeWire sees a virtual machine by its firmware tables, which a container
+    # hides; the processor's hypervisor flag tells it here, and then that minimum is set as
+    # PipeWire would have. pipewire-hardware lifts it, as on real hardware.
+    local quantum="" pulse_quantum=""
+    if [ "$kind" = pipewire-hardware ]; then
+        quantum="vm.overrides = { }"
+        pulse_quantum="vm.overrides = { }"
+    elif in_virtual_machine; then
+        quantum="default.clock.min-quantum = 1024"
+        pulse_quantum="pulse.min.quantum = 1024/48000"
+    fi
+    cat >"$dir/config/pipewire/pipewire.conf.d/50-sonaveld-test.conf" <<EOF
 context.properties = {
     default.clock.rate          = 44100
     default.clock.allowed-rates = [ 44100 ]
-    default.clock.min-quantum   = 16
-    vm.overrides                = { }
+    $quantum
 }
 context.objects = [
     { factory = adapter
@@ -108,7 +129,7 @@ context.modules = [
 ]
 pulse.properties = {
     server.address = [ "unix:$dir/native" ]
-    vm.overrides   = { }
+    $pulse_quantum
 }
 EOF
     # WirePlumber without devices: no sound card, camera or Bluetooth is looked at. Nor does it
@@ -140,7 +161,7 @@ start() {
             -L "module-native-protocol-unix socket=$dir/native auth-anonymous=1"
         echo "$last_pid" >"$dir/pulse.pid"
         ;;
-    pipewire)
+    pipewire | pipewire-hardware)
         write_pipewire_config
         spawn pipewire
         wait_for "pipewire" test -S "$dir/runtime/pipewire-0"
@@ -199,7 +220,7 @@ kill)
     [ -f "$dir/pulse.pid" ] && kill -KILL "$(cat "$dir/pulse.pid")"
     ;;
 *)
-    echo "usage: $0 start|stop|restart|kill DIR [pulseaudio|pipewire]" >&2
+    echo "usage: $0 start|stop|restart|kill DIR [pulseaudio|pipewire|pipewire-hardware]" >&2
     exit 2
     ;;
 esac

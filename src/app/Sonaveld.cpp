@@ -4,16 +4,18 @@
 // Guitar Sonaveld: the program's entry. Creates the two windows and runs the event loop.
 
 #include "Accessibility.h"
+#include "AudioModule.h"
+#include "DeferredDeviceVolume.h"
+#include "DeferredSoundCapture.h"
+#include "DeferredSoundService.h"
 #include "DesktopLinkOpener.h"
 #include "FontStandIns.h"
 #include "FontWarmUp.h"
-#include "PulseConnection.h"
-#include "PulseDeviceVolume.h"
-#include "PulseOutputSink.h"
-#include "PulseSoundService.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "WindowDecoration.h"
+#include "WindowFrame.h"
+#include "WindowManager.h"
 
 #include <QApplication>
 
@@ -35,13 +37,35 @@ struct HeldMessage
 };
 std::vector<HeldMessage> heldMessages;
 
+// `text` in double quotes, for a terminal: control characters, quotes, backslashes and bytes
+// beyond ASCII written as C escapes, so that what a variable holds cannot move the cursor, clear
+// the screen or break the line.
+QByteArray quotedForTerminal(const QByteArray& text)
+{
+    QByteArray quoted = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (byte < 0x20 || byte >= 0x7f) {
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+            quoted += escape;
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + '"';
+}
+
 void whileOpeningDisplay(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
         const QByteArray display = qgetenv("DISPLAY");
         std::fprintf(stderr,
                      "sonaveld: cannot open a display (DISPLAY is %s): run it on a desktop\n",
-                     display.isEmpty() ? "not set" : ('"' + display + '"').constData());
+                     display.isEmpty() ? "not set" : quotedForTerminal(display).constData());
         std::_Exit(1);
     }
     heldMessages.push_back({type, QString::fromUtf8(context.category), text});
@@ -74,14 +98,21 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(SONAVELD_APP_ID));
     sonaveld::installAccessibility();
 
-    // Shared by the sound and the volume, and outliving both: one connection, and the one sink
-    // where the tones sound and the volume acts.
-    sonaveld::PulseConnection pulse;
-    sonaveld::PulseOutputSink output;
-    sonaveld::PulseSoundService sound(pulse, output);
-    sonaveld::PulseDeviceVolume volume(pulse, output);
+    // The sound server's client (libpulse and a dozen libraries) is loaded only once the first
+    // frame is shown; until then the windows' calls are held. The module outlives the services.
+    sonaveld::AudioModule audio;
+    sonaveld::DeferredSoundService sound;
+    sonaveld::DeferredDeviceVolume volume;
+    // The tuning meter's input: nothing is opened until the meter first listens.
+    sonaveld::DeferredSoundCapture capture;
 
-    TForm1 form1({sound, volume});
+    TForm1 form1({sound, volume, &capture});
+    QObject::connect(form1.frame(), &sonaveld::WindowFrame::firstFrameDrawn, &form1, [&] {
+        sonaveld::AudioBackend* backend = audio.load();
+        sound.attach(backend ? backend->createSoundService() : nullptr);
+        volume.attach(backend ? backend->createDeviceVolume() : nullptr);
+        capture.attach(backend ? backend->createSoundCapture() : nullptr);
+    });
     Form1 = &form1;
     sonaveld::DesktopLinkOpener links;
     TForm2 form2(form1.sSkinManager1, links, &form1);
@@ -89,6 +120,9 @@ int main(int argc, char** argv)
 
     fonts.finish();
     form1.show();
+    // Where no window manager runs, nobody gives the new window the focus: it takes it itself,
+    // and starts active with the About button focused, as under a manager.
+    sonaveld::windowmanager::activateWhereUnmanaged(form1.windowHandle());
     const int result = app.exec();
     Form2 = nullptr;
     Form1 = nullptr;

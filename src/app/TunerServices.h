@@ -7,6 +7,7 @@ namespace sonaveld {
 
 class DeviceVolume;
 class LinkOpener;
+class SoundCapture;
 class SoundService;
 
 /// The outside world as the windows see it. The program entry wires the real ones; tests wire
@@ -15,6 +16,8 @@ struct TunerServices
 {
     SoundService& sound;
     DeviceVolume& volume;
+    /// The sound input the tuning meter listens to; none: the meter has no input.
+    SoundCapture* capture = nullptr;
 };
 
 } // namespace sonaveld

@@ -4,28 +4,36 @@
 #include "Unit1.h"
 
 #include "ColorRef.h"
+#include "ContextMenu.h"
 #include "DeviceVolume.h"
 #include "EmbeddedPictures.h"
 #include "FontStandIns.h"
 #include "ImageList.h"
+#include "MeterWindow.h"
 #include "PictureBox.h"
+#include "ProgramTheme.h"
 #include "ResourceCatalog.h"
 #include "SkinManager.h"
 #include "SkinProvider.h"
 #include "SoundService.h"
-#include "StoredTheme.h"
+#include "StringKeys.h"
 #include "ThemedButton.h"
 #include "ThemedCheckBox.h"
 #include "ThemedGroupBox.h"
 #include "ThemedPanel.h"
 #include "ThemedToolBar.h"
 #include "ThemedTrackBar.h"
+#include "ToneBank.h"
 #include "ToolButton.h"
+#include "TunerMenu.h"
 #include "Unit2.h"
 #include "WindowFrame.h"
+#include "WindowMenu.h"
 #include "WindowPlacement.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QShortcut>
@@ -79,7 +87,7 @@ void TForm1::createComponents()
     setPalette(pal);
     setAutoFillBackground(true);
 
-    sSkinManager1 = new SkinManager(this, storedTheme());
+    sSkinManager1 = new SkinManager(this, programTheme());
     sSkinManager1->setSkinName(QStringLiteral("Retro (internal)"));
     sSkinManager1->setSkinDirectory(QStringLiteral("c:\\Skins"));
 
@@ -157,16 +165,23 @@ void TForm1::createComponents()
     ToolButton7->setDown(true);
     connect(ToolButton7, &ToolButton::clicked, this, [this] { ToolButton7Click(); });
 
-    // Keys 1 to 6 and M click the string buttons and Mute, as the pointer does. Held down, a
-    // key clicks once: a repeated click would restart the tone over and over.
-    auto clickOnKey = [this](Qt::Key key, ToolButton* button) {
-        auto* shortcut = new QShortcut(QKeySequence(key), this);
-        shortcut->setAutoRepeat(false);
-        connect(shortcut, &QShortcut::activated, button, &ToolButton::click);
-    };
+    // Keys 1 to 6 and M click the string buttons and Mute, as the pointer does, on any
+    // keyboard layout.
+    auto* keys = new StringKeys(this);
     for (int i = 0; i < 6; ++i)
-        clickOnKey(Qt::Key(Qt::Key_1 + i), sToolBar1->button(i));
-    clickOnKey(Qt::Key_M, ToolButton7);
+        keys->bind(Qt::Key(Qt::Key_1 + i), sToolBar1->button(i));
+    keys->bind(Qt::Key_M, ToolButton7);
+
+    // The context menu of the client area: right click, the Menu key, Shift+F10. L opens and
+    // closes the tuning meter. Both are made when first used.
+    m_frame->client()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_frame->client(), &QWidget::customContextMenuRequested, this,
+            [this](QPoint pos) { tunerMenu()->popup(m_frame->client()->mapToGlobal(pos)); });
+    auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] { tunerMenu()->popupFor(focusWidget()); });
+    auto* meterKey = new QShortcut(QKeySequence(Qt::Key_L), this);
+    meterKey->setAutoRepeat(false);
+    connect(meterKey, &QShortcut::activated, this, &TForm1::toggleMeter);
 
     sPanel2 = new ThemedPanel(sPanel1, sSkinManager1, QStringLiteral("PANEL_LOW"));
     sPanel2->setGeometry(8, 8, 145, 253);
@@ -183,6 +198,12 @@ void TForm1::createComponents()
     setFocusProxy(sButton7);
     sButton7->setFocus();
 
+    // Reference pitch, tuning and tone colour: the stored recordings until the player's
+    // remembered choice, if any, is read after the first frame.
+    m_toneBank = new tones::ToneBank(this);
+    connect(m_frame, &WindowFrame::firstFrameDrawn, this, &TForm1::readRememberedChoice,
+            Qt::QueuedConnection);
+
     // Last: laying out the frame around the client area measures the title's font, which is
     // being prepared beside the work above.
     m_frame->setClientSize(445, 268);
@@ -194,6 +215,33 @@ void TForm1::showEvent(QShowEvent* event)
         centreOnDesktop(this);
     m_shownOnce = true;
     QWidget::showEvent(event);
+}
+
+void TForm1::readRememberedChoice()
+{
+    if (m_choiceStore.exists())
+        applyTunerChoice(m_choiceStore.load(), false);
+}
+
+void TForm1::applyTunerChoice(const tones::TunerChoice& choice, bool remember)
+{
+    if (remember)
+        m_choiceStore.save(choice);
+    m_toneBank->setChoice(choice);
+    if (m_tunerMenu)
+        m_tunerMenu->show(choice);
+    const bool namesOfOld = choice.tuning == tones::Tuning::Standard &&
+                            choice.referencePitch == tones::kDefaultReferencePitch;
+    for (int i = 0; i < 6; ++i) {
+        ToolButton* button = sToolBar1->button(i);
+        const QString description = choice.stringDescription(button->tag());
+        button->setAccessibleName(description);
+        // The tool tip names the key in any case, and the pitch once it is not the stored one.
+        const QString key = StringKeys::keyName(Qt::Key(Qt::Key_0 + button->tag()));
+        button->setToolTip(namesOfOld ? key : description + u'\n' + key);
+        if (button->isDown())
+            ToolButton2Click(button); // the string that sounds goes on at its new pitch
+    }
 }
 
 void TForm1::FormCreate()
@@ -229,8 +277,12 @@ void TForm1::ToolButton2Click(QObject* Sender)
     if (!button)
         return;
     const int tag = button->tag();
-    if (tag >= 1 && tag <= 6)
+    if (tag < 1 || tag > 6)
+        return;
+    if (m_toneBank->usesStoredTones())
         PlayToneResource(QStringLiteral("st%1").arg(tag));
+    else if (const QByteArray tone = m_toneBank->tone(tag); !tone.isEmpty())
+        m_services.sound.playLoopingShared(tone);
 }
 
 void TForm1::PlayToneResource(QStringView name)
@@ -246,6 +298,36 @@ void TForm1::ToolButton7Click()
     m_services.sound.stop();
     for (int i = 0; i <= 5; ++i)
         sToolBar1->button(i)->setDown(false);
+}
+
+TunerMenu* TForm1::tunerMenu()
+{
+    if (m_tunerMenu)
+        return m_tunerMenu;
+    m_tunerMenu = new TunerMenu(m_frame, sSkinManager1);
+    m_tunerMenu->show(m_toneBank->choice());
+    connect(m_tunerMenu, &TunerMenu::chosen, this,
+            [this](const tones::TunerChoice& choice) { applyTunerChoice(choice); });
+    QAction* meterEntry =
+        m_tunerMenu->addEntry(QStringLiteral("Tuning meter"), QStringLiteral("L"));
+    meterEntry->setCheckable(true);
+    meterEntry->setChecked(m_meter && m_meter->isVisible());
+    connect(meterEntry, &QAction::triggered, this, &TForm1::toggleMeter);
+    connect(m_tunerMenu->menu(), &QMenu::aboutToShow, meterEntry,
+            [this, meterEntry] { meterEntry->setChecked(m_meter && m_meter->isVisible()); });
+    return m_tunerMenu;
+}
+
+void TForm1::toggleMeter()
+{
+    if (m_meter && m_meter->isVisible()) {
+        m_meter->close();
+        return;
+    }
+    if (!m_meter)
+        m_meter = new MeterWindow(sSkinManager1, m_services.capture, this);
+    m_meter->placeBeside(outerGeometry(this));
+    m_meter->show();
 }
 
 void TForm1::sButton7Click()

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "ChoiceStore.h"
 #include "TunerServices.h"
 
 #include <QStringView>
@@ -21,7 +22,12 @@ class ThemedToolBar;
 class ThemedTrackBar;
 class ToolButton;
 class WindowFrame;
+namespace tones {
+class ToneBank;
+}
 } // namespace sonaveld
+class MeterWindow;
+class TunerMenu;
 
 /// The main window: six string buttons, Mute, the volume bars and the About button. A plain
 /// top-level window wearing its own frame and title bar.
@@ -64,19 +70,35 @@ public:
     /// Starts looping the tone resource `name` ("st1".."st6"); a missing one changes nothing.
     void PlayToneResource(QStringView name);
 
+    /// What the strings play: reference pitch, tuning and tone colour. A string that sounds
+    /// goes on in the new choice at once. `remember` writes it to the settings file.
+    void applyTunerChoice(const sonaveld::tones::TunerChoice& choice, bool remember = true);
+    sonaveld::tones::ToneBank* toneBank() const { return m_toneBank; }
+    /// The context menu of the client area, made when first asked for.
+    TunerMenu* tunerMenu();
+    /// Opens the tuning meter beside this window, or closes it (key L, the menu).
+    void toggleMeter();
+    /// The tuning meter, once it has been opened.
+    MeterWindow* meter() const { return m_meter; }
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void createComponents();
+    void readRememberedChoice();
 
     sonaveld::WindowFrame* m_frame;
     bool m_shownOnce = false;
 
     sonaveld::TunerServices m_services;
+    TunerMenu* m_tunerMenu = nullptr;
+    MeterWindow* m_meter = nullptr;
     // A late answer to the start-up volume read must not undo a position the user has set.
     bool m_volumeSetByUser = false;
     bool m_showingDeviceVolume = false; // the answer is being shown: its changes are not the user's
+    sonaveld::tones::ChoiceStore m_choiceStore;
+    sonaveld::tones::ToneBank* m_toneBank = nullptr;
 };
 
 extern TForm1* Form1;

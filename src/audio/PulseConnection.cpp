@@ -11,6 +11,10 @@
 #include <pulse/mainloop-api.h>
 #include <pulse/thread-mainloop.h>
 
+#include <pulse/operation.h>
+
+#include <chrono>
+#include <condition_variable>
 #include <utility>
 
 namespace sonaveld {
@@ -29,6 +33,7 @@ PulseConnection::~PulseConnection()
         pa_threaded_mainloop_lock(m_loop);
         m_closing = true; // a connect still scheduled on the server's thread does nothing now
         m_pending.clear();
+        drain();
         if (m_context) {
             pa_context_set_state_callback(m_context, nullptr, nullptr);
             pa_context_disconnect(m_context);
@@ -39,6 +44,43 @@ PulseConnection::~PulseConnection()
         pa_threaded_mainloop_stop(m_loop); // unlocked: stop joins the thread
     }
     pa_threaded_mainloop_free(m_loop);
+}
+
+void PulseConnection::drain()
+{
+    // What was asked for last (a volume set just before the window closed, a stream's end) may
+    // still wait in libpulse's queue, unsent: closing the connection now would drop it. The
+    // server's answers to all of it are waited for, briefly: a server that does not answer
+    // must not hold up the program's end.
+    constexpr auto DrainTimeout = std::chrono::milliseconds(250);
+    if (!m_context || pa_context_get_state(m_context) != PA_CONTEXT_READY)
+        return;
+    struct Drained
+    {
+        std::mutex mutex;
+        std::condition_variable answered;
+        bool done = false;
+    } drained;
+    pa_operation* operation = pa_context_drain(
+        m_context,
+        [](pa_context*, void* data) {
+            auto* d = static_cast<Drained*>(data);
+            std::lock_guard lock(d->mutex);
+            d->done = true;
+            d->answered.notify_one();
+        },
+        &drained);
+    if (!operation)
+        return; // nothing on its way
+    pa_threaded_mainloop_unlock(m_loop);
+    {
+        std::unique_lock lock(drained.mutex);
+        drained.answered.wait_for(lock, DrainTimeout, [&] { return drained.done; });
+    }
+    pa_threaded_mainloop_lock(m_loop);
+    if (pa_operation_get_state(operation) == PA_OPERATION_RUNNING)
+        pa_operation_cancel(operation); // no callback after this
+    pa_operation_unref(operation);
 }
 
 void PulseConnection::submit(Request request)

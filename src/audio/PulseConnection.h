@@ -42,7 +42,8 @@ public:
     explicit PulseConnection(const char* name = "Guitar Sonaveld");
 
     /// Closes the connection and ends the server thread. Every user (streams, pending
-    /// operations) must be gone before; requests still queued are dropped unrun.
+    /// operations) must be gone before; requests still queued are dropped unrun. What was sent
+    /// reaches the server first (waited for briefly, at most a quarter of a second).
     ~PulseConnection();
 
     PulseConnection(const PulseConnection&) = delete;
@@ -78,6 +79,7 @@ private:
     void scheduleConnect();
     void connect();
     void runPending(pa_context* context);
+    void drain(); // with the loop lock held
 
     const char* m_name;
     std::unique_ptr<QObject> m_guiReceiver; // lives on the GUI thread, target of postToGui()

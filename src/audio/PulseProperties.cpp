@@ -22,4 +22,9 @@ PulseProperties toneProperties()
     return properties;
 }
 
+PulseProperties listeningProperties()
+{
+    return toneProperties();
+}
+
 } // namespace sonaveld

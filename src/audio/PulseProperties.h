@@ -20,4 +20,7 @@ PulseProperties clientProperties();
 /// an event, so role-based policies neither duck nor cork it.
 PulseProperties toneProperties();
 
+/// What the tuning meter's record stream is: the same kind of sound, heard for the same work.
+PulseProperties listeningProperties();
+
 } // namespace sonaveld

@@ -45,15 +45,21 @@ bool sameFormat(const RiffWave& a, const RiffWave& b)
 // requests, or on the GUI thread inside submit() and the destructor.
 struct PulseSoundService::Player
 {
-    explicit Player(PulseOutputSink& output) : output(output) {}
+    Player(PulseConnection& connection, PulseOutputSink& output)
+        : connection(connection), output(output)
+    {
+    }
 
     // Number of the newest play/stop request (written on the GUI thread); an older request that
     // was queued while connecting is then stale and does nothing.
     std::atomic<quint64> latest{0};
 
+    PulseConnection& connection;
     PulseOutputSink& output;
     pa_stream* stream = nullptr;  // the tone's stream, being created or playing
+    bool underrunTold = false;    // the log has heard of an underrun of `stream`
     std::optional<RiffWave> tone; // set while `stream` is
+    QByteArray held;              // the bytes of `tone`, where the caller shared them
     qsizetype position = 0;       // next frame of `tone` to hand over
     // Streams ended while the server was still creating them: a stream can only be disconnected
     // once it exists on the server, so each waits here for that moment.
@@ -61,38 +67,44 @@ struct PulseSoundService::Player
 
     // Plays `newTone` from its first sample, on the stream there is when it fits, else on a new
     // one.
-    void play(pa_context* context, const RiffWave& newTone)
+    void play(pa_context* context, const RiffWave& newTone, const QByteArray& newHeld)
     {
         if (stream && tone && sameFormat(*tone, newTone)) {
             switch (pa_stream_get_state(stream)) {
             case PA_STREAM_CREATING: // nothing handed over yet: the first request gets the new tone
-                tone = newTone;
-                position = 0;
+                take(newTone, newHeld);
                 return;
             case PA_STREAM_READY:
-                restart(newTone);
+                restart(newTone, newHeld);
                 return;
             default:
                 break;
             }
         }
         end();
-        open(context, newTone);
+        open(context, newTone, newHeld);
+    }
+
+    // The tone to read from now on, from its first sample; the one before is no longer read.
+    void take(const RiffWave& newTone, const QByteArray& newHeld)
+    {
+        tone = newTone;
+        held = newHeld;
+        position = 0;
     }
 
     // Drops what the stream has queued and queues the new tone behind it at once, in one go, so
     // the server finds it there when it next reads: no new stream to set up, no gap.
-    void restart(const RiffWave& newTone)
+    void restart(const RiffWave& newTone, const QByteArray& newHeld)
     {
         if (pa_operation* flush = pa_stream_flush(stream, nullptr, nullptr))
             pa_operation_unref(flush);
-        tone = newTone;
-        position = 0;
+        take(newTone, newHeld);
         const pa_buffer_attr* buffer = pa_stream_get_buffer_attr(stream);
         fill(stream, buffer ? buffer->tlength : 0);
     }
 
-    void open(pa_context* context, const RiffWave& newTone)
+    void open(pa_context* context, const RiffWave& newTone, const QByteArray& newHeld)
     {
         const pa_sample_spec spec{PA_SAMPLE_S16NE, uint32_t(newTone.sampleRate()),
                                   uint8_t(newTone.channels())};
@@ -102,10 +114,11 @@ struct PulseSoundService::Player
                                              toneProperties().get());
         if (!stream)
             return;
-        tone = newTone;
-        position = 0;
+        take(newTone, newHeld);
+        underrunTold = false;
         pa_stream_set_state_callback(stream, &Player::onState, this);
         pa_stream_set_write_callback(stream, &Player::onWrite, this);
+        pa_stream_set_underflow_callback(stream, &Player::onUnderflow, this);
         pa_buffer_attr buffer;
         buffer.maxlength = uint32_t(-1);
         buffer.tlength = uint32_t(pa_usec_to_bytes(TargetLatency, &spec));
@@ -125,8 +138,10 @@ struct PulseSoundService::Player
             return;
         pa_stream* old = std::exchange(stream, nullptr);
         tone.reset();
+        held = QByteArray();
         output.setPlayingStream(PA_INVALID_INDEX);
         pa_stream_set_write_callback(old, nullptr, nullptr);
+        pa_stream_set_underflow_callback(old, nullptr, nullptr);
         if (pa_stream_get_state(old) == PA_STREAM_CREATING) {
             pa_stream_set_state_callback(old, &Player::onEndingState, this);
             ending.push_back(old);
@@ -200,6 +215,21 @@ struct PulseSoundService::Player
         static_cast<Player*>(self)->fill(stream, wanted);
     }
 
+    // The server had nothing of the tone to play when it needed it (this process or the server
+    // was held up for longer than the queue lasts): a gap was heard. Said once per stream, and
+    // on the GUI thread: this runs beside the write path, on the same thread.
+    static void onUnderflow(pa_stream* stream, void* self)
+    {
+        auto* player = static_cast<Player*>(self);
+        if (stream != player->stream || player->underrunTold)
+            return;
+        player->underrunTold = true;
+        player->connection.postToGui([] {
+            qWarning("sonaveld: the sound server ran out of the tone's samples (an underrun): "
+                     "a gap was heard");
+        });
+    }
+
     static void onState(pa_stream* stream, void* self)
     {
         auto* player = static_cast<Player*>(self);
@@ -233,7 +263,7 @@ struct PulseSoundService::Player
 };
 
 PulseSoundService::PulseSoundService(PulseConnection& connection, PulseOutputSink& output)
-    : m_connection(connection), m_player(std::make_shared<Player>(output))
+    : m_connection(connection), m_player(std::make_shared<Player>(connection, output))
 {
 }
 
@@ -246,24 +276,31 @@ PulseSoundService::~PulseSoundService()
 
 void PulseSoundService::playLooping(QByteArrayView wave)
 {
-    request(wave);
+    request(wave, {});
+}
+
+void PulseSoundService::playLoopingShared(const QByteArray& wave)
+{
+    request(wave, wave);
 }
 
 void PulseSoundService::stop()
 {
-    request({});
+    request({}, {});
 }
 
-void PulseSoundService::request(QByteArrayView wave)
+void PulseSoundService::request(QByteArrayView wave, const QByteArray& held)
 {
     // Parsed here, on the GUI thread: a file that cannot be played still ends the old sound.
     const std::optional<RiffWave> tone = RiffWave::read(wave);
     const quint64 number = ++m_player->latest;
-    m_connection.submit([player = m_player, tone, number](pa_context* context) {
+    // A shared file stays with the request until it plays, then with the player until the
+    // next tone replaces it.
+    m_connection.submit([player = m_player, tone, held, number](pa_context* context) {
         if (number != player->latest.load())
             return;
         if (context && tone)
-            player->play(context, *tone);
+            player->play(context, *tone, held);
         else
             player->end();
     });

@@ -21,7 +21,9 @@ class PulseOutputSink;
 /// the stream: what it had queued is dropped and the new tone follows from its first sample;
 /// another format gets a new stream. Stop ends the stream. A stream that is still being created
 /// when it is ended is disconnected as soon as the server has it, so none is ever left behind.
-/// The playing stream is told to `output`, so that the device volume acts where it sounds.
+/// The playing stream is told to `output`, so that the device volume acts where it sounds. An
+/// underrun the server reports (it had no samples when it needed them: a gap) is logged once
+/// per stream, as a warning on the GUI thread.
 ///
 /// Threads: construct, call and destroy on the GUI thread; no call waits for the server.
 class PulseSoundService final : public SoundService
@@ -35,11 +37,12 @@ public:
     PulseSoundService& operator=(const PulseSoundService&) = delete;
 
     void playLooping(QByteArrayView wave) override;
+    void playLoopingShared(const QByteArray& wave) override;
     void stop() override;
 
 private:
     struct Player; // what the server's thread touches
-    void request(QByteArrayView wave);
+    void request(QByteArrayView wave, const QByteArray& held);
 
     PulseConnection& m_connection;
     std::shared_ptr<Player> m_player;

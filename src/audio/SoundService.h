@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 
 namespace sonaveld {
@@ -21,6 +22,11 @@ public:
     /// unchanged until the next playLooping() or stop(). A file that cannot be played still
     /// ends the previous sound and leaves silence.
     virtual void playLooping(QByteArrayView wave) = 0;
+
+    /// The same for a file that does not live for the program's life (a tone made while it
+    /// runs): the service holds a reference to `wave` (implicitly shared, never copied) for as
+    /// long as it may read it, so the caller may drop or replace its own at once.
+    virtual void playLoopingShared(const QByteArray& wave) = 0;
 
     /// Stops whatever plays and plays nothing new.
     virtual void stop() = 0;

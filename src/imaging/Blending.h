@@ -15,6 +15,10 @@ namespace sonaveld::imaging {
 /// here spares the painter a conversion at every paint.
 QImage forDrawing(const QImage& picture);
 
+/// A straight-alpha picture with its alpha cut to one bit, as the button glyphs are drawn: a
+/// pixel of alpha 128 or more is opaque, any other is transparent (and black).
+QImage withOneBitAlpha(const QImage& picture);
+
 /// One pixel of straight-alpha source-over: `over` (straight alpha) laid on an opaque `under`.
 /// The reference the painted result is held to.
 QRgb blendOver(QRgb under, QRgb over);

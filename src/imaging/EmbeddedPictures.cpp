@@ -8,6 +8,7 @@
 #include "ResourceCatalog.h"
 
 #include <QGuiApplication>
+#include <QSysInfo>
 #include <QtEndian>
 
 namespace sonaveld::imaging {
@@ -19,11 +20,22 @@ bool isPngType(QStringView type)
     return type == u"PNG" || type == u"MAINICON";
 }
 
-/// The pixels of picture `name` as decoded at build time (width, height, then 0xffRRGGBB words,
-/// all little-endian), or a null image when there are none or they do not add up.
-QImage prepared(QStringView name)
+/// The pixels of picture `name` as decoded at build time, resource type `preparedType`: width,
+/// height, then one word per pixel, all 32-bit little-endian; the words are `format`'s. A null
+/// image when there are none or they do not add up. Pictures made at build time for HiDPI
+/// screens only are carried compressed (qCompress) as `preparedType` + "Z".
+QImage prepared(QStringView preparedType, QStringView name, QImage::Format format)
 {
-    const QByteArrayView bytes = ResourceCatalog::find(u"RGB32", name);
+    QByteArrayView bytes = ResourceCatalog::find(preparedType, name);
+    QByteArray inflated;
+    if (bytes.isEmpty()) {
+        const QByteArrayView compressed =
+            ResourceCatalog::find(preparedType.toString() + u'Z', name);
+        if (!compressed.isEmpty())
+            inflated =
+                qUncompress(reinterpret_cast<const uchar*>(compressed.data()), compressed.size());
+        bytes = inflated;
+    }
     if (bytes.size() < 8)
         return {};
     const auto width = qFromLittleEndian<quint32>(bytes.data());
@@ -31,8 +43,14 @@ QImage prepared(QStringView name)
     if (width == 0 || height == 0 || width > 4096 || height > 4096 ||
         qsizetype(width) * height * 4 != bytes.size() - 8)
         return {};
-    QImage image(int(width), int(height), QImage::Format_RGB32);
     const char* pixels = bytes.data() + 8;
+    // Where the words are already as the image holds them, the image reads the program's data
+    // in place: nothing is copied or allocated, and the pages stay shared and clean.
+    if (inflated.isEmpty() && QSysInfo::ByteOrder == QSysInfo::LittleEndian &&
+        reinterpret_cast<quintptr>(pixels) % alignof(quint32) == 0)
+        return QImage(reinterpret_cast<const uchar*>(pixels), int(width), int(height),
+                      qsizetype(width) * 4, format);
+    QImage image(int(width), int(height), format);
     for (int y = 0; y < image.height(); ++y, pixels += width * 4)
         qFromLittleEndian<quint32>(pixels, width, image.scanLine(y));
     return image;
@@ -42,18 +60,22 @@ QImage prepared(QStringView name)
 
 QImage embeddedPicture(QStringView type, QStringView name)
 {
-    const QByteArrayView bytes = ResourceCatalog::find(type, name);
-    if (bytes.isEmpty())
-        return {};
+    // Decoded at build time where it could be (a picture made at build time, as the master
+    // bitmap at 2x, exists only so); the file is the fallback.
     if (isPngType(type)) {
-        const QImage picture = decodePng(bytes).image;
+        if (QImage pixels = prepared(u"ARGB32P", name, QImage::Format_ARGB32_Premultiplied);
+            !pixels.isNull())
+            return pixels;
+        const QImage picture = decodePng(ResourceCatalog::find(type, name)).image;
         return picture.isNull() ? QImage() : forDrawing(picture);
     }
     if (type != u"BITMAP" && type != u"JPEG")
         return {};
-    // Decoded at build time where it could be; the file is the fallback.
-    if (QImage pixels = prepared(name); !pixels.isNull())
+    if (QImage pixels = prepared(u"RGB32", name, QImage::Format_RGB32); !pixels.isNull())
         return pixels;
+    const QByteArrayView bytes = ResourceCatalog::find(type, name);
+    if (bytes.isEmpty())
+        return {};
     return QImage::fromData(bytes, type == u"BITMAP" ? "BMP" : "JPG");
 }
 
@@ -76,14 +98,9 @@ QVector<QImage> cutGlyphs(const QImage& strip, int scale)
         const QRect cell((i % kGlyphsAcross) * side, (i / kGlyphsAcross) * side, side, side);
         if (!strip.rect().contains(cell))
             break;
-        // The glyphs are either there or not: alpha is cut to one bit.
-        QImage glyph = strip.copy(cell).convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < glyph.height(); ++y) {
-            auto* row = reinterpret_cast<QRgb*>(glyph.scanLine(y));
-            for (int x = 0; x < glyph.width(); ++x)
-                row[x] = qAlpha(row[x]) >= 128 ? (row[x] | 0xff000000u) : 0u;
-        }
-        glyph = forDrawing(glyph);
+        // The glyphs are either there or not: alpha is cut to one bit (already done at build
+        // time for the strip the program carries, which this leaves as it is).
+        QImage glyph = forDrawing(withOneBitAlpha(strip.copy(cell)));
         glyph.setDevicePixelRatio(scale);
         glyphs.push_back(glyph);
     }

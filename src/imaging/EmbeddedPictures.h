@@ -17,9 +17,10 @@ constexpr int kGlyphsAcross = 4;
 
 /// The picture compiled into the program as resource `type`/`name`, decoded by its type: "PNG"
 /// and "MAINICON" by our PNG reader (ready to be drawn blended, premultiplied), "BITMAP" as BMP
-/// and "JPEG" as JPEG, these two from their pixels decoded at build time where the program
-/// carries them (so start-up decodes no BMP and loads no JPEG decoder). Null when it is missing,
-/// of another type, or cannot be read.
+/// and "JPEG" as JPEG. Where the program carries its pixels decoded at build time (the theme's
+/// pictures, the guitars, the glyph strip with its alpha already cut to one bit) those are used,
+/// read in place, so start-up decodes no picture and loads no JPEG decoder. Null when it is
+/// missing, of another type, or cannot be read.
 QImage embeddedPicture(QStringView type, QStringView name);
 
 /// The same for a resource written "TYPE/NAME", as the theme data name their pictures.

@@ -4,6 +4,7 @@
 #include "WindowManager.h"
 
 #include <QCursor>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -83,6 +84,46 @@ bool mayMoveWindows()
 {
     xcb_connection_t* c = connection();
     return !c || managerRuns(c, rootWindow(c));
+}
+
+namespace {
+
+// Waits for the window's first exposure (it is mapped then, as SetInputFocus needs) and gives
+// it the focus there, once. Qt's own request would go through _NET_ACTIVE_WINDOW wherever a
+// manager that has gone left its list of supported requests behind.
+class FocusOnFirstExposure : public QObject
+{
+public:
+    explicit FocusOnFirstExposure(QWindow* window) : QObject(window), m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Expose && m_window->isExposed()) {
+            m_window->removeEventFilter(this);
+            if (xcb_connection_t* c = connection(); c && !managerRuns(c, rootWindow(c))) {
+                xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, xcb_window_t(m_window->winId()),
+                                    XCB_CURRENT_TIME);
+                xcb_flush(c);
+            }
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWindow* m_window;
+};
+
+} // namespace
+
+void activateWhereUnmanaged(QWindow* window)
+{
+    if (xcb_connection_t* c = connection(); c && window && !managerRuns(c, rootWindow(c)))
+        new FocusOnFirstExposure(window);
 }
 
 bool startKeyboardMove(QWindow* window)

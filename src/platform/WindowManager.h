@@ -17,6 +17,11 @@ namespace sonaveld::windowmanager {
 /// decides for itself, so true.
 bool mayMoveWindows();
 
+/// Where no window manager runs (X11), gives `window` the input focus once it is first shown,
+/// as a manager gives a new window: nobody else would, and it would stay inactive. Under a
+/// manager, or not on X11, nothing.
+void activateWhereUnmanaged(QWindow* window);
+
 /// Asks the window manager to start moving `window` with the keyboard (arrows move, Enter
 /// ends), as its own window menu's Move does (X11 _NET_WM_MOVERESIZE). False when no running
 /// manager offers that, or not on X11.

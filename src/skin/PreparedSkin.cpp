@@ -29,10 +29,13 @@ QString PreparedSkin::key(QStringView section, QStringView property)
 }
 
 PreparedSkin::PreparedSkin(const StoredSkin& skin, const QImage& masterBitmap,
-                           const PatternDecoder& decodePattern)
+                           const PatternDecoder& decodePattern, const QImage& masterBitmap2x)
     : m_skin(&skin), m_master(masterBitmap.convertToFormat(QImage::Format_RGB32)),
       m_decodePattern(decodePattern)
 {
+    // Only a bitmap of exactly twice the size holds the same pictures at the doubled places.
+    if (!m_master.isNull() && masterBitmap2x.size() == m_master.size() * 2)
+        m_master2x = masterBitmap2x.convertToFormat(QImage::Format_RGB32);
     if (const SectionLook* global = look(u"GLOBALINFO")) {
         m_windowColor = global->normal.color;
         // The second value of the font colour list, read as the first contour's place.
@@ -50,6 +53,8 @@ std::shared_ptr<const SkinPicture> PreparedSkin::cut(const ImageRecord* record) 
     if (found != m_cut.constEnd())
         return *found;
     auto picture = std::make_shared<SkinPicture>(cutSkinPicture(*record, m_master));
+    if (!m_master2x.isNull())
+        picture->hiDpiFrames = cutSkinPicture(*record, m_master2x, 2).frames;
     picture->id = nextId();
     std::shared_ptr<const SkinPicture> result;
     if (!picture->isEmpty())

@@ -37,9 +37,11 @@ public:
 
     /// No skin: every look-up finds nothing.
     PreparedSkin() = default;
-    /// Prepares `skin` with its master bitmap (any 24- or 32-bit picture).
+    /// Prepares `skin` with its master bitmap (any 24- or 32-bit picture) and, for screens with
+    /// a device pixel ratio above 1, that bitmap at twice its size (null: none, the pictures are
+    /// drawn from the 1x frames there too).
     PreparedSkin(const StoredSkin& skin, const QImage& masterBitmap,
-                 const PatternDecoder& decodePattern);
+                 const PatternDecoder& decodePattern, const QImage& masterBitmap2x = {});
 
     bool isEmpty() const { return m_skin == nullptr; }
 
@@ -62,7 +64,8 @@ private:
     QImage tile(const PatternSource& source) const;
 
     const StoredSkin* m_skin = nullptr;
-    QImage m_master; ///< 32-bit
+    QImage m_master;   ///< 32-bit
+    QImage m_master2x; ///< 32-bit, twice the size of m_master, or null
     PatternDecoder m_decodePattern;
     // Filled as elements ask; an entry without a value records that the skin has none.
     mutable QHash<QString, std::shared_ptr<const SectionLook>> m_looks;

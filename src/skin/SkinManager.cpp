@@ -8,9 +8,11 @@
 namespace sonaveld {
 
 SkinManager::SkinManager(QObject* owner, ThemeSource theme)
-    : QObject(owner), m_pictures(std::move(theme.picture))
+    : QObject(owner), m_pictures(std::move(theme.picture)), m_pictures2x(std::move(theme.picture2x))
 {
-    if (theme.data.isEmpty())
+    if (theme.records)
+        loadInternalSkins(std::move(*theme.records));
+    else if (theme.data.isEmpty())
         m_themeError = QStringLiteral("no theme was given");
     else
         loadInternalSkins(theme.data);
@@ -19,15 +21,24 @@ SkinManager::SkinManager(QObject* owner, ThemeSource theme)
 bool SkinManager::loadInternalSkins(QByteArrayView themeData)
 {
     ThemeReadResult read = readTheme(themeData);
-    m_themeError = read.error;
-    m_theme = read.ok() ? std::move(read.theme) : Theme{};
-    if (read.ok()) {
-        m_skinName = m_theme.manager.skinName;
-        m_skinDirectory = m_theme.manager.skinDirectory;
-        m_skinInfo = m_theme.manager.skinInfo;
+    if (!read.ok()) {
+        m_themeError = read.error;
+        m_theme = Theme{};
+        applySkin();
+        return false;
     }
+    loadInternalSkins(std::move(read.theme));
+    return true;
+}
+
+void SkinManager::loadInternalSkins(Theme theme)
+{
+    m_themeError.clear();
+    m_theme = std::move(theme);
+    m_skinName = m_theme.manager.skinName;
+    m_skinDirectory = m_theme.manager.skinDirectory;
+    m_skinInfo = m_theme.manager.skinInfo;
     applySkin();
-    return read.ok();
 }
 
 void SkinManager::setSkinName(const QString& name)
@@ -57,8 +68,13 @@ void SkinManager::applySkin()
     // Sections and pictures are prepared from these when elements first ask for them, never
     // again at painting time.
     m_masterBitmap = picture(m_skin->masterBitmap).convertToFormat(QImage::Format_RGB32);
-    m_prepared = PreparedSkin(*m_skin, m_masterBitmap,
-                              [this](const PatternRecord& p) { return patternPicture(p); });
+    // The bitmap at twice its size (made at build time) only where a screen will show it.
+    const QImage master2x = m_pictures2x && !m_skin->masterBitmap.isEmpty()
+                                ? m_pictures2x(m_skin->masterBitmap)
+                                : QImage();
+    m_prepared = PreparedSkin(
+        *m_skin, m_masterBitmap, [this](const PatternRecord& p) { return patternPicture(p); },
+        master2x);
     emit skinChanged();
 }
 

@@ -14,23 +14,31 @@
 #include <QStringView>
 
 #include <functional>
+#include <optional>
 
 namespace sonaveld {
 
-/// A theme as a skin manager is given it by its owner: the theme data as stored, and the
+/// A theme as a skin manager is given it by its owner: the theme's records already read (the
+/// program's are compiled into tables at build time) or else its data as stored, and the
 /// pictures they name.
 struct ThemeSource
 {
+    /// Read when the manager is made, unless records are given.
     QByteArrayView data{};
+    std::optional<Theme> records{};
     /// The picture stored under a resource name ("TYPE/NAME"); a null image when none is.
     std::function<QImage(QStringView resource)> picture{};
+    /// The same picture at twice its size, for screens at a device pixel ratio above 1; a null
+    /// image when there is none or no screen needs it.
+    std::function<QImage(QStringView resource)> picture2x{};
 };
 
 /// Holds the theme the windows are drawn with and applies it to every window.
 ///
 /// Non-visual; owned by the main window and alive as long as it is, since the About window
-/// takes its look from the same manager. On creation it reads the theme its owner hands it
-/// (the program hands it the theme compiled in); a theme that cannot be read, or none, leaves
+/// takes its look from the same manager. On creation it takes the theme its owner hands it
+/// (the program hands it the stored theme compiled into tables and its compiled-in pictures);
+/// a theme that cannot be read, or none, leaves
 /// the manager without a skin, and the windows keep their standard look.
 ///
 /// Whenever a skin is applied it emits skinChanged(): what anyone looked up in the earlier
@@ -56,6 +64,8 @@ public:
     /// source the manager was made with); on malformed data keeps no skin and remembers the
     /// reason (themeError()). Returns whether the data were read.
     bool loadInternalSkins(QByteArrayView themeData);
+    /// The same with theme records already read: the stored skins and settings become these.
+    void loadInternalSkins(Theme theme);
     QString themeError() const { return m_themeError; }
     const Theme& theme() const { return m_theme; }
 
@@ -88,6 +98,7 @@ private:
     Theme m_theme;
     QString m_themeError;
     std::function<QImage(QStringView resource)> m_pictures;
+    std::function<QImage(QStringView resource)> m_pictures2x;
     const StoredSkin* m_skin = nullptr;
     QImage m_masterBitmap;
     mutable QHash<QString, QImage> m_patternPictures; ///< by resource, decoded once

@@ -126,6 +126,15 @@ void fadeOpaque(QImage& out, int shown)
     }
 }
 
+/// `piece` with its places in device pixels of a picture rendered at `scale`.
+FramePiece scaledPiece(const FramePiece& piece, int scale)
+{
+    if (scale == 1)
+        return piece;
+    auto scaled = [scale](const QRect& r) { return QRect(r.topLeft() * scale, r.size() * scale); };
+    return {piece.kind, scaled(piece.source), scaled(piece.target)};
+}
+
 /// In a masked frame's corners the key colour lets the parent show: the fill is cut away there.
 /// `out` shows the element from `origin` on.
 void cutCornerHoles(QImage& out, QPoint origin, const QImage& holes, const FramePiece& corner)
@@ -142,14 +151,20 @@ void cutCornerHoles(QImage& out, QPoint origin, const QImage& holes, const Frame
     }
 }
 
-/// Draws the request's frame into `out`, which shows the element from `origin` on.
-void drawFrame(QImage& out, QPoint origin, const ElementRequest& request)
+/// Draws the request's frame into `out`, which shows the element from `origin` on and has
+/// `scale` device pixels per logical pixel (1, or 2 with the 2x frames): the frame is cut as at
+/// 1x and each piece doubled, so both look alike.
+void drawFrame(QImage& out, QPoint origin, const ElementRequest& request, int scale)
 {
     const SkinPicture& picture = *request.frame;
-    const SkinPicture::Frame& frame = picture.frame(frameIndex(request.state));
-    const QVector<FramePiece> pieces =
-        framePieces(picture.frameSize, picture.borderWidth, request.size,
-                    request.fillsInterior && picture.drawsMiddle());
+    const int index = frameIndex(request.state);
+    const SkinPicture::Frame& frame =
+        scale == 1 ? picture.frame(index) : picture.frame(index, scale);
+    QVector<FramePiece> pieces = framePieces(picture.frameSize, picture.borderWidth, request.size,
+                                             request.fillsInterior && picture.drawsMiddle());
+    for (FramePiece& piece : pieces)
+        piece = scaledPiece(piece, scale);
+    origin *= scale;
     if (!frame.holes.isNull())
         for (const FramePiece& piece : pieces)
             if (piece.kind == FramePiece::Kind::Corner)
@@ -161,13 +176,19 @@ void drawFrame(QImage& out, QPoint origin, const ElementRequest& request)
         if (!piece.target.intersects(QRect(origin, out.size())))
             continue;
         if (piece.kind == FramePiece::Kind::Corner) {
-            painter.drawImage(piece.target.topLeft(), frame.keyed, piece.source);
+            // Device pixels to device pixels: a 2x frame is not shrunk to its logical size.
+            if (scale == 1)
+                painter.drawImage(piece.target.topLeft(), frame.keyed, piece.source);
+            else
+                painter.drawImage(piece.target, frame.keyed, piece.source);
         } else if (picture.stretch) {
             painter.drawImage(piece.target, frame.plain, piece.source);
         } else {
             // Repeated from the piece's own start along the edge (or over the interior).
+            QImage tile = frame.plain.copy(piece.source);
+            tile.setDevicePixelRatio(1);
             painter.setBrushOrigin(piece.target.topLeft());
-            painter.fillRect(piece.target, QBrush(frame.plain.copy(piece.source)));
+            painter.fillRect(piece.target, QBrush(tile));
         }
     }
 }
@@ -199,6 +220,13 @@ bool showsNothing(const ElementRequest& request)
 
 } // namespace
 
+int renderScale(const ElementRequest& request)
+{
+    if (request.devicePixelRatio <= 1.0)
+        return 1;
+    return !request.frame || request.frame->isEmpty() || request.frame->hasHiDpi() ? 2 : 1;
+}
+
 QImage renderElement(const ElementRequest& request)
 {
     return renderElement(request, QRect(QPoint(0, 0), request.size));
@@ -207,24 +235,38 @@ QImage renderElement(const ElementRequest& request)
 QImage renderElement(const ElementRequest& request, const QRect& part)
 {
     ++renderedElements;
+    const int scale = renderScale(request);
     QImage out;
     if (request.look) {
         const StateLook& look = request.look->forState(request.state);
         const int shown = shownShare(request);
         if (shown > 0) {
-            out = renderFillInto(look, request.size, part, QImage::Format_ARGB32_Premultiplied);
+            // Enlarged, a part takes a pixel of the fill around it along, so it blends with its
+            // neighbours as the whole element enlarged would.
+            const QRect fillPart =
+                scale == 1 ? part : part.adjusted(-1, -1, 1, 1) & QRect(QPoint(0, 0), request.size);
+            out = renderFillInto(look, request.size, fillPart, QImage::Format_ARGB32_Premultiplied);
             if (shown < 100)
                 fadeOpaque(out, shown);
+            // The fill's gradients and textures are smooth: enlarged smoothly they look as if
+            // rendered at 2x, and the pattern still repeats from the element's corner.
+            if (scale != 1 && !out.isNull())
+                out = out.scaled(fillPart.size() * scale, Qt::IgnoreAspectRatio,
+                                 Qt::SmoothTransformation)
+                          .copy(QRect((part.topLeft() - fillPart.topLeft()) * scale,
+                                      part.size() * scale))
+                          .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         }
     }
     if (out.isNull()) {
-        out = QImage(part.size(), QImage::Format_ARGB32_Premultiplied);
+        out = QImage(part.size() * scale, QImage::Format_ARGB32_Premultiplied);
         if (out.isNull())
             return out;
         out.fill(Qt::transparent);
     }
     if (request.frame && !request.frame->isEmpty())
-        drawFrame(out, part.topLeft(), request);
+        drawFrame(out, part.topLeft(), request, scale);
+    out.setDevicePixelRatio(scale);
     return out;
 }
 
@@ -241,14 +283,15 @@ QPixmap elementPicture(const ElementRequest& request, const QRect& part)
         (!request.look || request.look->id) && (!request.frame || request.frame->id);
     if (!cacheable)
         return QPixmap::fromImage(renderElement(request, part));
-    QString key = QStringLiteral("sonaveld-element:%1:%2:%3:%4x%5:%6%7")
+    QString key = QStringLiteral("sonaveld-element:%1:%2:%3:%4x%5:%6%7@%8")
                       .arg(request.look ? request.look->id : 0)
                       .arg(request.frame ? request.frame->id : 0)
                       .arg(frameIndex(request.state))
                       .arg(request.size.width())
                       .arg(request.size.height())
                       .arg(int(request.fillsInterior))
-                      .arg(int(request.onParentBackground));
+                      .arg(int(request.onParentBackground))
+                      .arg(renderScale(request));
     if (part.size() != request.size || part.topLeft() != QPoint(0, 0))
         key += QStringLiteral(":%1,%2,%3x%4")
                    .arg(part.x())
@@ -263,11 +306,53 @@ QPixmap elementPicture(const ElementRequest& request, const QRect& part)
     return picture;
 }
 
+namespace {
+
+qreal deviceRatio(const QPainter& painter)
+{
+    return painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+}
+
+/// The request as shown on the painter's device.
+ElementRequest onDevice(const QPainter& painter, ElementRequest request)
+{
+    request.devicePixelRatio = deviceRatio(painter);
+    return request;
+}
+
+/// Smooth scaling where 2x art's pixels do not fall on the device's (at 1.5x, say).
+class SmoothWhereScaled
+{
+public:
+    SmoothWhereScaled(QPainter& painter, qreal pictureRatio) : m_painter(painter)
+    {
+        m_set = pictureRatio > 1.0 && pictureRatio != deviceRatio(painter) &&
+                !painter.testRenderHint(QPainter::SmoothPixmapTransform);
+        if (m_set)
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    }
+    ~SmoothWhereScaled()
+    {
+        if (m_set)
+            m_painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    }
+    SmoothWhereScaled(const SmoothWhereScaled&) = delete;
+    SmoothWhereScaled& operator=(const SmoothWhereScaled&) = delete;
+
+private:
+    QPainter& m_painter;
+    bool m_set = false;
+};
+
+} // namespace
+
 void paintElement(QPainter& painter, QPoint at, const ElementRequest& request)
 {
-    const QPixmap picture = elementPicture(request);
-    if (!picture.isNull())
-        painter.drawPixmap(at, picture);
+    const QPixmap picture = elementPicture(onDevice(painter, request));
+    if (picture.isNull())
+        return;
+    const SmoothWhereScaled smooth(painter, picture.devicePixelRatio());
+    painter.drawPixmap(at, picture);
 }
 
 void paintElementBlend(QPainter& painter, QPoint at, const ElementRequest& from,
@@ -278,17 +363,22 @@ void paintElementBlend(QPainter& painter, QPoint at, const ElementRequest& from,
         return;
     }
     // An element that shows nothing in one of the states is a transparent picture there.
-    auto picture = [](const ElementRequest& request) {
-        QImage image = elementPicture(request).toImage();
+    auto picture = [&painter](const ElementRequest& request) {
+        const ElementRequest shown = onDevice(painter, request);
+        QImage image = elementPicture(shown).toImage();
         if (image.isNull() && !request.size.isEmpty()) {
-            image = QImage(request.size, QImage::Format_ARGB32_Premultiplied);
+            const int scale = renderScale(shown);
+            image = QImage(request.size * scale, QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::transparent);
+            image.setDevicePixelRatio(scale);
         }
         return image;
     };
     const QImage mixed = blendPictures(picture(from), picture(to), amount);
-    if (!mixed.isNull())
-        painter.drawImage(at, mixed);
+    if (mixed.isNull())
+        return;
+    const SmoothWhereScaled smooth(painter, mixed.devicePixelRatio());
+    painter.drawImage(at, mixed);
 }
 
 int renderedElementCount()
@@ -300,11 +390,18 @@ void paintGlyph(QPainter& painter, const SkinPicture& glyph, SkinState state, co
 {
     if (glyph.isEmpty() || target.isEmpty())
         return;
-    const QImage& image = glyph.frame(frameIndex(state)).keyed;
-    if (target.size() == image.size())
+    const QImage& image = glyph.frame(frameIndex(state), deviceRatio(painter)).keyed;
+    const SmoothWhereScaled smooth(painter, image.devicePixelRatio());
+    if (QSizeF(target.size()) == image.deviceIndependentSize())
         painter.drawImage(target.topLeft(), image);
     else
         painter.drawImage(target, image);
+}
+
+void drawScaledImage(QPainter& painter, const QRect& target, const QImage& image)
+{
+    const SmoothWhereScaled smooth(painter, image.devicePixelRatio());
+    painter.drawImage(target, image);
 }
 
 void paintSkinText(QPainter& painter, const QRect& rect, int flags, const QString& text,
@@ -333,6 +430,7 @@ QImage blendPictures(const QImage& from, const QImage& to, qreal amount)
     const QImage a = from.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QImage b = to.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage out(b.size(), QImage::Format_ARGB32_Premultiplied);
+    out.setDevicePixelRatio(b.devicePixelRatio());
     for (int y = 0; y < out.height(); ++y) {
         const auto* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
         const auto* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));

@@ -33,6 +33,10 @@ struct ElementRequest
     /// Whether a parent's background lies below (a window's own frame has none): only then does
     /// the look's transparency let it show.
     bool onParentBackground = true;
+    /// Device pixels per logical pixel where the element is shown (paintElement() takes it from
+    /// its painter). Above 1 the element is rendered at twice its size from the skin's 2x art,
+    /// where the frame has it, and is drawn smoothly scaled to a ratio other than 2.
+    qreal devicePixelRatio = 1;
 
     bool operator==(const ElementRequest&) const = default;
 };
@@ -46,10 +50,16 @@ QImage renderFill(const StateLook& look, QSize size);
 /// The element as a picture of its own (premultiplied): the fill, let through by the look's
 /// transparency, and the frame cut to fit over it. Pixels where what lies below shows are
 /// transparent, so the picture drawn over the parent gives the element as the skin means it.
+/// Rendered at twice the size (device pixel ratio 2) where renderScale() says so: the frame
+/// from its 2x frames, cut as at 1x with every piece doubled, over the fill smoothly enlarged.
 QImage renderElement(const ElementRequest& request);
 /// The part `part` of that picture, rendered alone (a window's frame edge, without the rest of
 /// the window).
 QImage renderElement(const ElementRequest& request, const QRect& part);
+
+/// 2 where the request's device pixel ratio is above 1 and its frame (if any) has 2x frames,
+/// else 1.
+int renderScale(const ElementRequest& request);
 
 /// The element's picture, cached by look, frame, state and size when both come from a prepared
 /// skin, so an unchanged element is rendered once and then only copied. Null for an element
@@ -70,8 +80,12 @@ void paintElementBlend(QPainter& painter, QPoint at, const ElementRequest& from,
 int renderedElementCount();
 
 /// Draws one frame of a glyph picture whole, key colour transparent, stretched to `target`
-/// when the sizes differ.
+/// when the sizes differ; from its 2x frames where the painter's device pixel ratio is above 1.
 void paintGlyph(QPainter& painter, const SkinPicture& glyph, SkinState state, const QRect& target);
+
+/// Draws `image` into `target`, smoothly scaled where it is 2x art and the painter's device has
+/// another pixel ratio (a 1.5x screen).
+void drawScaledImage(QPainter& painter, const QRect& target, const QImage& image);
 
 /// Draws `text` in `colors`: the contours (copies shifted one pixel left, up, right, down) that
 /// have a colour first, in that order, then the text on top.

@@ -68,7 +68,14 @@ const SkinPicture::Frame& SkinPicture::frame(int state) const
     return frames[std::clamp(state, 0, int(frames.size()) - 1)];
 }
 
-SkinPicture cutSkinPicture(const ImageRecord& record, const QImage& master)
+const SkinPicture::Frame& SkinPicture::frame(int state, qreal devicePixelRatio) const
+{
+    if (devicePixelRatio > 1.0 && !hiDpiFrames.isEmpty())
+        return hiDpiFrames[std::clamp(state, 0, int(hiDpiFrames.size()) - 1)];
+    return frame(state);
+}
+
+SkinPicture cutSkinPicture(const ImageRecord& record, const QImage& master, int scale)
 {
     SkinPicture picture;
     picture.frameSize = record.frameSize();
@@ -76,16 +83,24 @@ SkinPicture cutSkinPicture(const ImageRecord& record, const QImage& master)
     picture.borderWidth = record.borderWidth;
     picture.stretch = record.stretchMode == 1 && record.maskType == 0;
     const bool masked = record.maskType == 1;
-    const QRect whole(record.left, record.top, record.frameWidth() * record.imageCount,
-                      record.frameHeight() * (masked ? 2 : 1));
+    auto scaled = [scale](const QRect& r) { return QRect(r.topLeft() * scale, r.size() * scale); };
+    const QRect whole =
+        scaled(QRect(record.left, record.top, record.frameWidth() * record.imageCount,
+                     record.frameHeight() * (masked ? 2 : 1)));
     if (record.imageCount <= 0 || picture.frameSize.isEmpty() || master.isNull() ||
-        !master.rect().contains(whole))
+        !master.rect().contains(whole) || scale < 1)
         return {};
     const QImage source = master.convertToFormat(QImage::Format_RGB32);
     for (int i = 0; i < record.imageCount; ++i) {
-        const QRect area = record.frameRect(i);
-        picture.frames.push_back(masked ? maskedFrame(source, area, record.frameHeight())
-                                        : plainFrame(source, area));
+        const QRect area = scaled(record.frameRect(i));
+        SkinPicture::Frame frame = masked ? maskedFrame(source, area, record.frameHeight() * scale)
+                                          : plainFrame(source, area);
+        if (scale != 1) {
+            frame.plain.setDevicePixelRatio(scale);
+            frame.keyed.setDevicePixelRatio(scale);
+            frame.holes.setDevicePixelRatio(scale);
+        }
+        picture.frames.push_back(frame);
     }
     return picture;
 }

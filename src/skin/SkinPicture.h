@@ -30,6 +30,9 @@ struct SkinPicture
     };
 
     QVector<Frame> frames; ///< 0 normal, 1 hot, 2 pressed or checked
+    /// The same frames cut from the master bitmap at twice its size (device pixel ratio 2), for
+    /// screens above a ratio of 1; empty where the skin has no such bitmap or none is needed.
+    QVector<Frame> hiDpiFrames;
     QSize frameSize;
     int maskType = 0;
     int borderWidth = 0;  ///< 0: cut into thirds; else corners and sides at most this thick
@@ -40,13 +43,19 @@ struct SkinPicture
     bool isEmpty() const { return frames.isEmpty(); }
     /// Frame `index` (frameIndex() of a state); past the last frame, the last one.
     const Frame& frame(int index) const;
+    /// Frame `index` to draw on a device of `devicePixelRatio`: from the 2x frames above a
+    /// ratio of 1 where there are any.
+    const Frame& frame(int index, qreal devicePixelRatio) const;
+    bool hasHiDpi() const { return !hiDpiFrames.isEmpty(); }
     /// Whether a cut frame draws its middle piece over an element that fills its interior.
     bool drawsMiddle() const { return maskType != 0 || borderWidth == 0; }
 };
 
 /// Cuts the frames of `record` out of `master` (a 32-bit picture). A record whose rectangle
-/// holds no whole frame or reaches past the master bitmap gives an empty picture.
-SkinPicture cutSkinPicture(const ImageRecord& record, const QImage& master);
+/// holds no whole frame or reaches past the master bitmap gives an empty picture. With `scale`
+/// 2, `master` is the bitmap at twice its size: the rectangles are doubled and the frames get a
+/// device pixel ratio of 2 (frameSize stays the record's).
+SkinPicture cutSkinPicture(const ImageRecord& record, const QImage& master, int scale = 1);
 
 /// The whole rectangle of `record` as a pattern tile, whatever its frame count and mask type.
 QImage patternTile(const ImageRecord& record, const QImage& master);

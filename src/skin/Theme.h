@@ -45,6 +45,8 @@ struct SectionRecord
     int hotImagePercent = 0;
     quint32 borderColor1 = 0;
     quint32 borderColor2 = 0;
+
+    bool operator==(const SectionRecord&) const = default;
 };
 
 /// A picture of a section: a rectangle of the master bitmap cut into frames.
@@ -63,6 +65,8 @@ struct ImageRecord
     int borderWidth = 0;
     int stretchMode = 0;
 
+    bool operator==(const ImageRecord&) const = default;
+
     QRect rect() const { return QRect(left, top, right - left, bottom - top); }
     /// Frames lie side by side; sizes are rounded down and a record without frames has none.
     int frameWidth() const { return imageCount > 0 ? (right - left) / imageCount : 0; }
@@ -80,6 +84,8 @@ struct PatternRecord
     QString image;        ///< resource ("TYPE/NAME") of the picture
     QString name;         ///< its file name
     QString propertyName; ///< PATTERN or HOTPATTERN
+
+    bool operator==(const PatternRecord&) const = default;
 };
 
 /// Where a section's pattern comes from: a pattern record of its own picture, or a master-bitmap
@@ -106,6 +112,8 @@ struct StoredSkin
     QVector<ImageRecord> images;
     QVector<PatternRecord> patterns;
 
+    bool operator==(const StoredSkin&) const = default;
+
     /// The first section named `name`, ignoring letter case; an empty name finds nothing.
     const SectionRecord* section(QStringView name) const;
 
@@ -128,6 +136,8 @@ struct SkinManagerSettings
     QString skinName;
     QString skinDirectory;
     QString skinInfo;
+
+    bool operator==(const SkinManagerSettings&) const = default;
 };
 
 /// Everything the program's theme data hold: the manager's settings and its stored skins.
@@ -135,6 +145,8 @@ struct Theme
 {
     SkinManagerSettings manager;
     QVector<StoredSkin> internalSkins;
+
+    bool operator==(const Theme&) const = default;
 
     /// The stored skin called `name` (letter case included); if none is, the first stored skin;
     /// with none stored, nothing (skinning off).

@@ -11,6 +11,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 
@@ -130,12 +131,19 @@ void WindowDecoration::paintFrame(QPainter& painter, QSize outer, bool active,
                                   const QPalette& palette) const
 {
     if (isSkinned()) {
-        // Each edge is rendered alone, as it lies in the frame of the whole window.
-        const ElementRequest frame = frameRequest(outer, active);
+        // Each edge is rendered alone, as it lies in the frame of the whole window; from the
+        // 2x art on a screen of a higher pixel ratio, smoothly where that ratio is not 2.
+        ElementRequest frame = frameRequest(outer, active);
+        const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+        frame.devicePixelRatio = ratio;
+        const bool smooth = renderScale(frame) != 1 && renderScale(frame) != ratio;
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
         for (const QRect& edge : frameEdges(outer))
             painter.drawPixmap(edge.topLeft(),
                                keepsFrame() ? elementPicture(frame, edge)
                                             : QPixmap::fromImage(renderElement(frame, edge)));
+        painter.restore();
         return;
     }
     // A plain raised frame in the window's colour.
@@ -245,6 +253,39 @@ void WindowDecoration::paintMenuBackground(QPainter& painter, QSize size,
         {.look = m_menuLook, .frame = m_menuFrame, .size = size, .onParentBackground = false});
 }
 
+namespace {
+
+// A tick in the row's left margin, in the text's colour.
+void paintMenuTick(QPainter& painter, const QRect& row, const QColor& color)
+{
+    const QPointF mid(row.left() + WindowDecoration::kMenuTextIndent / 2.0, row.center().y() + 0.5);
+    QPainterPath tick;
+    tick.moveTo(mid + QPointF(-4.0, 0.0));
+    tick.lineTo(mid + QPointF(-1.5, 2.5));
+    tick.lineTo(mid + QPointF(4.0, -3.5));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(color, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(tick);
+    painter.restore();
+}
+
+// A small triangle at the row's right end: the row opens a menu.
+void paintMenuArrow(QPainter& painter, const QRect& row, const QColor& color)
+{
+    const qreal x = row.right() - WindowDecoration::kMenuShortcutMargin / 2.0 - 1.0;
+    const qreal y = row.center().y() + 0.5;
+    const QPointF points[] = {{x - 3.0, y - 4.0}, {x + 1.0, y}, {x - 3.0, y + 4.0}};
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawPolygon(points, 3);
+    painter.restore();
+}
+
+} // namespace
+
 void WindowDecoration::paintMenuRow(QPainter& painter, const MenuRowView& row, const QFont& font,
                                     const QPalette& palette) const
 {
@@ -293,6 +334,11 @@ void WindowDecoration::paintMenuRow(QPainter& painter, const MenuRowView& row, c
     paintSkinText(painter, text, flags | Qt::AlignLeft, row.text, colors);
     if (!row.shortcut.isEmpty())
         paintSkinText(painter, text, flags | Qt::AlignRight, row.shortcut, colors);
+    const QColor mark = fromColorRef(quint32(std::max<qint64>(0, colors.text)));
+    if (row.checked)
+        paintMenuTick(painter, row.rect, mark);
+    if (row.submenu)
+        paintMenuArrow(painter, row.rect, mark);
     painter.restore();
 }
 

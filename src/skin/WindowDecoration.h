@@ -50,6 +50,8 @@ struct MenuRowView
     bool separator = false;
     bool enabled = true;
     bool highlighted = false;
+    bool checked = false; ///< a tick in the row's left margin
+    bool submenu = false; ///< an arrow at the right: the row opens a menu of its own
 };
 
 /// What a window draws around its client area from the skin: the FORM frame, the FORMTITLE

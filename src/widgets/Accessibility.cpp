@@ -10,6 +10,7 @@
 #include "ThemedTrackBar.h"
 #include "TitleBar.h"
 #include "ToolButton.h"
+#include "TuningDisplay.h"
 #include "WindowFrame.h"
 
 #include <QAccessibleWidget>
@@ -198,6 +199,8 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object)
         return new TextLabelAccessible(label);
     if (auto* label = qobject_cast<EffectLabel*>(object))
         return new EffectLabelAccessible(label);
+    if (auto* display = qobject_cast<TuningDisplay*>(object))
+        return new QAccessibleWidget(display, QAccessible::StaticText); // named by its reading
     if (auto* bar = qobject_cast<ThemedToolBar*>(object))
         return new QAccessibleWidget(bar, QAccessible::ToolBar);
     if (auto* picture = qobject_cast<PictureBox*>(object))

@@ -250,10 +250,11 @@ void ThemedTrackBar::paintSkinned(QPainter& painter, const SectionLook& section)
     if (const SkinPicture* thumb = picture(u"SLIDERMASK")) {
         const QRect place = thumbRect();
         if (m_fade.isRunning()) {
+            const qreal ratio = devicePixelRatioF();
             const QImage mixed =
-                blendPictures(thumb->frame(frameIndex(m_fade.fromState())).keyed,
-                              thumb->frame(frameIndex(state)).keyed, m_fade.amount());
-            painter.drawImage(place, mixed);
+                blendPictures(thumb->frame(frameIndex(m_fade.fromState()), ratio).keyed,
+                              thumb->frame(frameIndex(state), ratio).keyed, m_fade.amount());
+            drawScaledImage(painter, place, mixed);
         } else {
             paintGlyph(painter, *thumb, state, place);
         }

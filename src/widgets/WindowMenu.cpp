@@ -10,13 +10,18 @@
 
 namespace sonaveld {
 
-WindowMenu::WindowMenu(QWidget* window, const WindowDecoration* decoration,
-                       SkinProvider::BorderIcons icons)
+WindowMenu::WindowMenu(QWidget* window, const WindowDecoration* decoration)
     : QMenu(window), m_decoration(decoration)
 {
     setObjectName(QStringLiteral("WindowMenu"));
     // A pop-up does not take its font from the window it opens over.
     setFont(window->font());
+}
+
+WindowMenu::WindowMenu(QWidget* window, const WindowDecoration* decoration,
+                       SkinProvider::BorderIcons icons)
+    : WindowMenu(window, decoration)
+{
     const bool systemMenu = icons.testFlag(SkinProvider::SystemMenu);
     auto add = [this](const QString& text, bool enabled) {
         QAction* action = addAction(text);
@@ -54,7 +59,9 @@ void WindowMenu::paintEvent(QPaintEvent* event)
                                     .shortcut = tab < 0 ? QString() : text.mid(tab + 1),
                                     .separator = action->isSeparator(),
                                     .enabled = action->isEnabled(),
-                                    .highlighted = action == activeAction()},
+                                    .highlighted = action == activeAction(),
+                                    .checked = action->isCheckable() && action->isChecked(),
+                                    .submenu = action->menu() != nullptr},
                                    font(), palette());
     }
 }

@@ -17,7 +17,8 @@ class WindowDecoration;
 /// windows are never minimised while the menu can open, nor ever maximised or resized.
 ///
 /// Drawn by the window's decoration: the menu's background, and each entry's text with its
-/// shortcut text at the right (the part of an action's text after a tab). The highlighted entry
+/// shortcut text at the right (the part of an action's text after a tab), a tick before a
+/// checked entry and an arrow after one that opens a menu of its own. The highlighted entry
 /// lights up; greyed entries never do.
 class WindowMenu : public QMenu
 {
@@ -33,6 +34,9 @@ signals:
     void closeChosen();
 
 protected:
+    /// A menu in the same look with no entries of its own (a menu over the client area).
+    WindowMenu(QWidget* window, const WindowDecoration* decoration);
+
     void paintEvent(QPaintEvent* event) override;
 
 private:

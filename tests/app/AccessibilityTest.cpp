@@ -50,19 +50,21 @@ void AccessibilityTest::buttonsAreCheckableAndNamed_data()
 {
     QTest::addColumn<int>("index"); // on the string tool bar; 6: Mute
     QTest::addColumn<QString>("name");
-    QTest::newRow("string 1") << 0 << "String 1, high E, 329.63 Hz";
-    QTest::newRow("string 2") << 1 << "String 2, B, 246.94 Hz";
-    QTest::newRow("string 3") << 2 << "String 3, G, 196.00 Hz";
-    QTest::newRow("string 4") << 3 << "String 4, D, 146.83 Hz";
-    QTest::newRow("string 5") << 4 << "String 5, A, 110.00 Hz";
-    QTest::newRow("string 6") << 5 << "String 6, low E, 82.41 Hz";
-    QTest::newRow("mute") << 6 << "Mute";
+    QTest::addColumn<QString>("key"); // its description and tool tip
+    QTest::newRow("string 1") << 0 << "String 1, high E, 329.63 Hz" << QStringLiteral("Key 1");
+    QTest::newRow("string 2") << 1 << "String 2, B, 246.94 Hz" << QStringLiteral("Key 2");
+    QTest::newRow("string 3") << 2 << "String 3, G, 196.00 Hz" << QStringLiteral("Key 3");
+    QTest::newRow("string 4") << 3 << "String 4, D, 146.83 Hz" << QStringLiteral("Key 4");
+    QTest::newRow("string 5") << 4 << "String 5, A, 110.00 Hz" << QStringLiteral("Key 5");
+    QTest::newRow("string 6") << 5 << "String 6, low E, 82.41 Hz" << QStringLiteral("Key 6");
+    QTest::newRow("mute") << 6 << "Mute" << QStringLiteral("Key M");
 }
 
 void AccessibilityTest::buttonsAreCheckableAndNamed()
 {
     QFETCH(int, index);
     QFETCH(QString, name);
+    QFETCH(QString, key);
     RecordingSound sound;
     RecordingVolume volume;
     TForm1 form({sound, volume});
@@ -71,6 +73,8 @@ void AccessibilityTest::buttonsAreCheckableAndNamed()
     QVERIFY(a);
     QCOMPARE(a->role(), QAccessible::Button);
     QCOMPARE(a->text(QAccessible::Name), name);
+    QCOMPARE(a->text(QAccessible::Description), key);
+    QCOMPARE(button->toolTip(), key);
     QVERIFY(a->state().checkable);
     QCOMPARE(bool(a->state().checked), index == 6); // Mute is down at start
     QVERIFY(a->actionInterface());

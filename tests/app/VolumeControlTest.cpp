@@ -4,6 +4,7 @@
 // The volume bars of the main window: what FormCreate and sTrackBar1Change write to the device,
 // word by word, at start and for each kind of user action.
 
+#include "DeferredDeviceVolume.h"
 #include "RecordingServices.h"
 #include "ThemedCheckBox.h"
 #include "ThemedTrackBar.h"
@@ -108,6 +109,8 @@ private slots:
     void userActions_data();
     void userActions();
     void lateStartUpAnswerKeepsTheUsersPosition();
+    void soundModuleLoadedAfterStart_data();
+    void soundModuleLoadedAfterStart();
 };
 
 void VolumeControlTest::startUp_data()
@@ -248,6 +251,40 @@ void VolumeControlTest::lateStartUpAnswerKeepsTheUsersPosition()
     QCOMPARE(form.sTrackBar1->position(), 1);
     QCOMPARE(form.sTrackBar2->position(), 1);
     QCOMPARE(volume.writes, written);
+}
+
+void VolumeControlTest::soundModuleLoadedAfterStart_data()
+{
+    QTest::addColumn<bool>("userMovesFirst"); // a bar is moved before the module is there
+    QTest::addColumn<int>("bars");            // where both bars end
+    QTest::addColumn<quint32>("written");     // the last word written
+
+    QTest::newRow("untouched") << false << 655 << volumeWord(65500, 65500);
+    QTest::newRow("moved before") << true << 1 << volumeWord(100, 100);
+}
+
+void VolumeControlTest::soundModuleLoadedAfterStart()
+{
+    QFETCH(bool, userMovesFirst);
+    QFETCH(int, bars);
+    QFETCH(quint32, written);
+    RecordingSound sound;
+    DeferredDeviceVolume volume; // the program's, until the sound module arrives
+    TForm1 form({sound, volume});
+    if (userMovesFirst) {
+        form.sTrackBar1->setFocus();
+        QTest::keyClick(form.sTrackBar1, Qt::Key_Right);
+    }
+    QCOMPARE(form.sTrackBar1->position(), userMovesFirst ? 1 : 0);
+
+    // The device as in the start-up example: left at its top, right at half.
+    auto real = std::make_unique<RecordingVolume>(volumeWord(65535, 32768));
+    RecordingVolume& device = *real;
+    volume.attach(std::move(real));
+    QCOMPARE(form.sTrackBar1->position(), bars);
+    QCOMPARE(form.sTrackBar2->position(), bars);
+    QVERIFY(!device.writes.isEmpty());
+    QCOMPARE(device.writes.last(), written);
 }
 
 QTEST_MAIN(VolumeControlTest)

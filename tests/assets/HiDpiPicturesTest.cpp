@@ -3,7 +3,7 @@
 
 // At a device pixel ratio of 2 (QT_SCALE_FACTOR=2, set by the test's environment) the guitar
 // and the glyphs on screen are the pictures drawn at 2x, pixel for pixel, not the 1x ones
-// enlarged.
+// enlarged; the title bar and its buttons come from the theme's doubled art.
 
 #include "EmbeddedPictures.h"
 #include "PictureBox.h"
@@ -12,8 +12,10 @@
 #include "ResourceCatalog.h"
 #include "ThemedPanel.h"
 #include "ThemedToolBar.h"
+#include "TitleBar.h"
 #include "ToolButton.h"
 #include "Unit1.h"
+#include "WindowFrame.h"
 
 #include <QTest>
 
@@ -44,6 +46,7 @@ private slots:
     void initTestCase();
     void guitarIsTheSharpPicture();
     void glyphIsTheSharpGlyph();
+    void titleButtonsAreNotEnlarged();
 
 private:
     RecordingSound m_sound;
@@ -115,6 +118,32 @@ void HiDpiPicturesTest::glyphIsTheSharpGlyph()
             telling += (qAlpha(enlarged(smallGlyph, x, y)) == 255) != ink ? 1 : 0;
         }
     QVERIFY2(telling > 20, qPrintable(QString::number(telling)));
+}
+
+void HiDpiPicturesTest::titleButtonsAreNotEnlarged()
+{
+    TForm1 form({m_sound, m_volume});
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // A picture enlarged pixel by pixel is one colour in each 2 x 2 block of the screen; the
+    // close and minimize buttons drawn from the doubled art have the cross's diagonals and the
+    // buttons' round corners in finer steps.
+    const QImage shown = form.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(shown.devicePixelRatio(), 2.0);
+    const TitleBar* bar = form.frame()->titleBar();
+    for (TitleButtonKind kind : {TitleButtonKind::Close, TitleButtonKind::Minimize}) {
+        const QRect button = bar->buttonRect(kind).translated(bar->pos());
+        QVERIFY(!button.isEmpty());
+        int finer = 0;
+        for (int y = button.top(); y <= button.bottom(); ++y)
+            for (int x = button.left(); x <= button.right(); ++x) {
+                const QRgb corner = shown.pixel(2 * x, 2 * y);
+                finer += shown.pixel(2 * x + 1, 2 * y) != corner ||
+                         shown.pixel(2 * x, 2 * y + 1) != corner ||
+                         shown.pixel(2 * x + 1, 2 * y + 1) != corner;
+            }
+        QVERIFY2(finer > 10, qPrintable(QString::number(finer)));
+    }
 }
 
 QTEST_MAIN(HiDpiPicturesTest)

@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the build with CPack into a scratch folder and checks it: its
-# dependencies, a stripped program, and lintian reporting no errors.
-# Usage: cmake -DBUILD_DIR=<build> -DWORK=<scratch> -P PackageCheck.cmake
+# dependencies, a stripped program without RUNPATH, and lintian reporting no errors; from a
+# hardened optimised build (HARDENED true) also none of lintian's notes on missing hardening or
+# the compilers' notes left in the program.
+# Usage: cmake -DBUILD_DIR=<build> -DWORK=<scratch> [-DHARDENED=1] -P PackageCheck.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND cpack -G DEB --config ${BUILD_DIR}/CPackConfig.cmake -B ${WORK}
@@ -41,13 +43,22 @@ execute_process(COMMAND file ${WORK}/tree/usr/bin/sonaveld OUTPUT_VARIABLE kind
 if(NOT kind MATCHES ", stripped")
     message(FATAL_ERROR "the packaged program is not stripped: ${kind}")
 endif()
+# It looks for its libraries only where the system keeps them: no RUNPATH (nor RPATH).
+execute_process(COMMAND readelf -d ${WORK}/tree/usr/bin/sonaveld OUTPUT_VARIABLE dynamic
+                COMMAND_ERROR_IS_FATAL ANY)
+if(dynamic MATCHES "Library r[a-z]*path: [^\n]*")
+    message(FATAL_ERROR "the packaged program carries ${CMAKE_MATCH_0}")
+endif()
 
 # The package is not uploaded to Debian's archive: no bug report for its changelog to close.
-execute_process(COMMAND lintian --fail-on error --suppress-tags initial-upload-closes-no-bugs
-                        ${package}
+execute_process(COMMAND lintian --fail-on error --display-info
+                        --suppress-tags initial-upload-closes-no-bugs ${package}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE report ERROR_VARIABLE report)
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "lintian found errors:\n${report}")
+endif()
+if(HARDENED AND report MATCHES "[^\n]*(hardening-[a-z-]+|binary-has-unneeded-section)[^\n]*")
+    message(FATAL_ERROR "lintian: ${CMAKE_MATCH_0}\n${report}")
 endif()
 message(STATUS "lintian:\n${report}")
 file(REMOVE_RECURSE ${WORK})

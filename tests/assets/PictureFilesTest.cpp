@@ -4,6 +4,7 @@
 // The compiled-in pictures have exactly the structure the program relies on: the PNG pictures,
 // glyph strip and icon sizes, the master bitmap and the wood texture.
 
+#include "Blending.h"
 #include "EmbeddedPictures.h"
 #include "PngReader.h"
 #include "ResourceCatalog.h"
@@ -74,8 +75,8 @@ private slots:
     void glyphsAreBlackWithOneBitMask();
     void masterBitmapHeader();
     void woodTextureIsBaselineWithoutSubsampling();
-    void themePicturesDecodedAtBuildTimeMatchTheirFiles_data();
-    void themePicturesDecodedAtBuildTimeMatchTheirFiles();
+    void picturesDecodedAtBuildTimeMatchTheirFiles_data();
+    void picturesDecodedAtBuildTimeMatchTheirFiles();
 };
 
 void PictureFilesTest::pngStructure_data()
@@ -213,7 +214,9 @@ void PictureFilesTest::masterBitmapHeader()
     for (int i = 0; i < 256; ++i)
         hasKey |= le32(bmp, 54 + i * 4) == 0x00ff00ffu;
     QVERIFY(hasKey);
-    const SkinManager manager(nullptr);
+    const SkinManager manager(
+        nullptr, {.data = ResourceCatalog::find(u"THEME", u"RETRO.THEME"),
+                  .picture = [](QStringView name) { return imaging::embeddedPicture(name); }});
     QCOMPARE(manager.masterBitmap().size(), QSize(390, 166));
 }
 
@@ -253,28 +256,54 @@ void PictureFilesTest::woodTextureIsBaselineWithoutSubsampling()
     QCOMPARE(QImage::fromData(jpg, "JPG").size(), QSize(398, 145));
 }
 
-void PictureFilesTest::themePicturesDecodedAtBuildTimeMatchTheirFiles_data()
+void PictureFilesTest::picturesDecodedAtBuildTimeMatchTheirFiles_data()
 {
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QString>("preparedType");
     QTest::newRow("master bitmap") << "BITMAP"
-                                   << "MASTER.BMP" << QByteArray("BMP");
+                                   << "MASTER.BMP"
+                                   << "RGB32";
     QTest::newRow("wood") << "JPEG"
-                          << "WOOD.JPG" << QByteArray("JPG");
+                          << "WOOD.JPG"
+                          << "RGB32";
+    QTest::newRow("main guitar") << "PNG"
+                                 << "GUITAR_MAIN"
+                                 << "ARGB32P";
+    QTest::newRow("About guitar") << "PNG"
+                                  << "GUITAR_ABOUT"
+                                  << "ARGB32P";
+    QTest::newRow("glyph strip") << "PNG"
+                                 << "GLYPHS"
+                                 << "ARGB32P";
 }
 
-void PictureFilesTest::themePicturesDecodedAtBuildTimeMatchTheirFiles()
+void PictureFilesTest::picturesDecodedAtBuildTimeMatchTheirFiles()
 {
     QFETCH(QString, type);
     QFETCH(QString, name);
-    QFETCH(QByteArray, format);
-    // The program reads the pixels decoded at build time; they are exactly the carried file's.
-    QVERIFY(!ResourceCatalog::find(u"RGB32", name).isEmpty());
-    const QImage fromFile = QImage::fromData(ResourceCatalog::find(type, name), format.constData())
-                                .convertToFormat(QImage::Format_RGB32);
+    QFETCH(QString, preparedType);
+    // The program reads the pixels decoded at build time; they are exactly the carried file's,
+    // decoded as the program would (the glyphs' alpha cut to one bit, as they are drawn).
+    const QByteArrayView preparedBytes = ResourceCatalog::find(preparedType, name);
+    QVERIFY(!preparedBytes.isEmpty());
+    const QByteArrayView file = ResourceCatalog::find(type, name);
+    QImage fromFile;
+    if (type == u"PNG") {
+        fromFile = decodePng(file).image;
+        if (name == u"GLYPHS")
+            fromFile = withOneBitAlpha(fromFile);
+        fromFile = forDrawing(fromFile);
+    } else {
+        fromFile = QImage::fromData(file, type == u"BITMAP" ? "BMP" : "JPG")
+                       .convertToFormat(QImage::Format_RGB32);
+    }
     QVERIFY(!fromFile.isNull());
-    QCOMPARE(imaging::embeddedPicture(type, name), fromFile);
+    const QImage picture = embeddedPicture(type, name);
+    QCOMPARE(picture, fromFile);
+    // Read in place: the program's data are neither copied nor decoded.
+    const auto* bits = reinterpret_cast<const char*>(picture.constBits());
+    QVERIFY(bits >= preparedBytes.data() && bits < preparedBytes.data() + preparedBytes.size());
 }
 
 QTEST_GUILESS_MAIN(PictureFilesTest)

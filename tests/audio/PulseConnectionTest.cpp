@@ -10,9 +10,16 @@
 #include <QTest>
 #include <QThread>
 
+#include "SoundServer.h"
+
 #include <pulse/context.h>
+#include <pulse/introspect.h>
+#include <pulse/volume.h>
+
+#include <memory>
 
 using sonaveld::PulseConnection;
+namespace soundserver = sonaveld::harness::soundserver;
 
 class PulseConnectionTest : public QObject
 {
@@ -21,6 +28,7 @@ private slots:
     void initTestCase();
     void runsRequestsInOrderAndAnswersOnTheGuiThread();
     void unreachableServerAnswersWithoutContext();
+    void closingDeliversWhatWasSent();
 };
 
 void PulseConnectionTest::initTestCase()
@@ -74,6 +82,33 @@ void PulseConnectionTest::unreachableServerAnswersWithoutContext()
     }
     QTRY_COMPARE_WITH_TIMEOUT(answers, 2, 10000);
     QVERIFY(!anyContext);
+}
+
+void PulseConnectionTest::closingDeliversWhatWasSent()
+{
+    const QByteArray server = qgetenv("PULSE_SERVER");
+    const auto restore = qScopeGuard([&] { soundserver::setFullVolume(server); });
+    QVERIFY(soundserver::setFullVolume(server));
+    for (const int percent : {40, 60, 30}) {
+        auto connection = std::make_unique<PulseConnection>("sonaveld test");
+        bool ready = false;
+        connection->submit([&](pa_context* context) {
+            connection->postToGui([&ready, up = context != nullptr] { ready = up; });
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(ready, 10000);
+        // A volume set as the window closes: asked for, then the connection ends at once.
+        connection->submit([percent](pa_context* context) {
+            pa_cvolume volume;
+            pa_cvolume_set(&volume, 2, pa_volume_t(PA_VOLUME_NORM * percent / 100));
+            if (pa_operation* set =
+                    pa_context_set_sink_volume_by_name(context, "tuner", &volume, nullptr, nullptr))
+                pa_operation_unref(set);
+        });
+        connection.reset();
+        const QString expected =
+            QStringLiteral("%1 %1").arg(qint64(PA_VOLUME_NORM) * percent / 100);
+        QTRY_COMPARE_WITH_TIMEOUT(soundserver::sinkVolume(server), expected, 5000);
+    }
 }
 
 QTEST_GUILESS_MAIN(PulseConnectionTest)

@@ -11,19 +11,27 @@
 #include "ResourceCatalog.h"
 #include "RiffWave.h"
 #include "SoundServer.h"
+#include "ToneMaker.h"
 #include "ToneMatch.h"
 
 #include <QElapsedTimer>
 #include <QScopeGuard>
+#include <QStringList>
 #include <QTest>
+#include <QtEndian>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
 using sonaveld::PulseConnection;
 using sonaveld::PulseSoundService;
 using sonaveld::RiffWave;
+using sonaveld::harness::describeLoopBreak;
+using sonaveld::harness::findLoopBreak;
 using sonaveld::harness::firstSound;
+using sonaveld::harness::isServerDropout;
+using sonaveld::harness::LoopBreak;
 using sonaveld::harness::loopRun;
 using sonaveld::harness::MonitorRecorder;
 namespace soundserver = sonaveld::harness::soundserver;
@@ -34,6 +42,8 @@ constexpr int Rate = 44100; // the sink's and the recorder's
 // Recorded data arrives every 10 ms rather than in large lumps.
 constexpr int FragmentFrames = Rate / 100;
 constexpr int WaitMs = 15000;
+// Recordings a test makes at most when server dropouts spoil them.
+constexpr int Attempts = 3;
 
 // A compiled-in tone and the 16-bit samples the sink must receive for it.
 struct Tone
@@ -122,6 +132,8 @@ private slots:
     void loopsSampleExactly();
     void newPlayStartsFromFirstSample_data();
     void newPlayStartsFromFirstSample();
+    void sharedToneIsHeldWhileItPlays();
+    void reportsAnUnderrunOncePerStream();
     void silences_data();
     void silences();
     void survivesSlowAndRestartedServer();
@@ -129,6 +141,13 @@ private slots:
     void leavesNoStreamBehindAStalledServer();
 
 private:
+    // Plays `one`, then `two`, and checks the switch from what the sink played. A recording that a
+    // server dropout spoiled away from the switch is no verdict: that is said in `dropout`.
+    void switchTones(const Tone& one, const Tone& two, QString* dropout);
+    // Plays `t` from silence and checks that the sink plays it looping from its first sample
+    // for `frames`; a recording a server dropout spoiled is made again.
+    void checkLoops(const Tone& t, qsizetype frames);
+
     std::unique_ptr<PulseConnection> m_connection;
     sonaveld::PulseOutputSink m_output;
     std::unique_ptr<PulseSoundService> m_sound;
@@ -138,7 +157,7 @@ void PulseSoundServiceTest::initTestCase()
 {
     QVERIFY2(!qEnvironmentVariableIsEmpty("PULSE_SERVER"),
              "no sound server: run under scripts/with-test-services.sh");
-    for (const char* name : {"st1", "st3", "st5"})
+    for (const char* name : {"st1", "st2", "st3", "st5"})
         QVERIFY2(tone(QString::fromLatin1(name)).frames > 0, name);
 }
 
@@ -156,27 +175,47 @@ void PulseSoundServiceTest::cleanup()
 
 void PulseSoundServiceTest::loopsSampleExactly()
 {
-    MonitorRecorder recorder({}, FragmentFrames);
-    QString error;
-    QVERIFY2(recorder.start(&error), qPrintable(error));
-    const Tone g = tone(QStringLiteral("st3"));
-
-    m_sound->playLooping(g.file);
-
     // Two and a half loops: two seams, each would show a gap (silence) or a repeat.
-    Recording heard;
-    qsizetype start = -1;
-    QVERIFY2(waitForSound(recorder, g.frames * 5 / 2, heard, start), "the tone was not heard");
-    QVERIFY2(isLoopedTone(heard, start, g), qPrintable(describeMismatch(heard, start, g)));
-    QCOMPARE(recorder.firstChannelMismatch(), qint64(-1)); // the right channel agrees
+    const Tone g = tone(QStringLiteral("st3"));
+    checkLoops(g, g.frames * 5 / 2);
+}
+
+void PulseSoundServiceTest::checkLoops(const Tone& t, qsizetype frames)
+{
+    QStringList spoiled;
+    for (int attempt = 1; attempt <= Attempts; ++attempt) {
+        MonitorRecorder recorder({}, FragmentFrames);
+        QString error;
+        QVERIFY2(recorder.start(&error), qPrintable(error));
+        QVERIFY(waitForFrames(recorder, FragmentFrames)); // it runs
+        m_sound->playLooping(t.file);
+        Recording heard;
+        qsizetype start = -1;
+        QVERIFY2(waitForSound(recorder, frames, heard, start), "the tone was not heard");
+        QCOMPARE(recorder.firstChannelMismatch(), qint64(-1)); // the right channel agrees
+        const LoopBreak b = findLoopBreak(heard, start, t.played);
+        if (!b.broke())
+            return;
+        const QString text = describeLoopBreak(b, start, t.played, heard);
+        QVERIFY2(isServerDropout(b, qint64(heard.size())), qPrintable(text));
+        qInfo("recording %d spoiled by the server, recorded again: %s", attempt, qPrintable(text));
+        spoiled << text;
+        // The next recording starts from silence again.
+        m_sound->stop();
+        QVERIFY(QTest::qWaitFor([] { return playbackStreams() == 0; }, WaitMs));
+    }
+    QFAIL(qPrintable(QStringLiteral("every recording was spoiled by the server: ") +
+                     spoiled.join(QStringLiteral("; "))));
 }
 
 void PulseSoundServiceTest::newPlayStartsFromFirstSample_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::newRow("A, then G replaces it") << "st5"
-                                           << "st3";
+    // B's file holds no shorter loop than itself (G's repeats every 225 samples), so a start at
+    // any other of its samples shows.
+    QTest::newRow("A, then B replaces it") << "st5"
+                                           << "st2";
     QTest::newRow("E, then E again restarts") << "st1"
                                               << "st1";
 }
@@ -187,9 +226,27 @@ void PulseSoundServiceTest::newPlayStartsFromFirstSample()
     QFETCH(QString, second);
     const Tone one = tone(first);
     const Tone two = tone(second);
+    QCOMPARE(sonaveld::harness::loopPeriod(two.played), two.frames);
+    QStringList spoiled;
+    for (int attempt = 1; attempt <= Attempts; ++attempt) {
+        QString dropout;
+        switchTones(one, two, &dropout);
+        if (QTest::currentTestFailed() || dropout.isEmpty())
+            return;
+        qInfo("recording %d spoiled by the server, recorded again: %s", attempt,
+              qPrintable(dropout));
+        spoiled << dropout;
+    }
+    QFAIL(qPrintable(QStringLiteral("every recording was spoiled by the server: ") +
+                     spoiled.join(QStringLiteral("; "))));
+}
+
+void PulseSoundServiceTest::switchTones(const Tone& one, const Tone& two, QString* dropout)
+{
     MonitorRecorder recorder({}, FragmentFrames);
     QString error;
     QVERIFY2(recorder.start(&error), qPrintable(error));
+    QVERIFY(waitForFrames(recorder, FragmentFrames)); // it runs
 
     m_sound->playLooping(one.file);
     Recording heard;
@@ -200,25 +257,142 @@ void PulseSoundServiceTest::newPlayStartsFromFirstSample()
     const qsizetype switchedAt = recorder.frames();
     QVERIFY(waitForFrames(recorder, switchedAt + Rate / 2 + two.frames * 3 / 2));
     heard = recorder.samples();
+    QCOMPARE(recorder.firstChannelMismatch(), qint64(-1)); // the right channel agrees
 
     // The recording must read: the first tone from its first sample on, maybe a little silence,
-    // then the second tone from its first sample on, across a seam, to the end. Where exactly
-    // the first stopped is found by trying each place it could have.
+    // then the second tone from its first sample on, across a seam, to the end. A server
+    // dropout (whole cycles of silence, then the same tone) away from the switch spoils the
+    // recording; anything else is the player's fault.
+    const auto judge = [&](const char* what, qsizetype from, const Tone& t) {
+        const LoopBreak b = findLoopBreak(heard, from, t.played);
+        const QString text = QString::fromLatin1(what) + QStringLiteral(": ") +
+                             describeLoopBreak(b, from, t.played, heard);
+        if (isServerDropout(b, qint64(heard.size())))
+            *dropout = text;
+        return text;
+    };
     const qsizetype firstHeard = loopRun(heard, start, one.played);
-    QVERIFY2(firstHeard >= playedBefore, qPrintable(describeMismatch(heard, start, one)));
+    if (firstHeard < playedBefore) {
+        const QString text = judge("the first tone, before the switch", start, one);
+        QVERIFY2(!dropout->isEmpty(), qPrintable(text));
+        return;
+    }
+    // Where exactly the first stopped is found by trying each place it could have.
+    const qsizetype confirm = std::min<qsizetype>(two.frames + 1, 1024);
     qsizetype secondStart = -1;
     for (qsizetype end = start + firstHeard; end >= start + playedBefore && secondStart < 0;
          --end) {
         const qsizetype at = skipSilence(heard, end);
-        if (qsizetype(heard.size()) - at > two.frames && isLoopedTone(heard, at, two))
+        if (at < qsizetype(heard.size()) && loopRun(heard, at, two.played) >= confirm)
             secondStart = at;
     }
-    QVERIFY2(secondStart >= 0, "the second tone was not heard from its first sample on, looping");
-    // And at once: whatever the old stream had queued was dropped rather than played out. (This
+    QVERIFY2(secondStart >= 0,
+             qPrintable(QStringLiteral("the second tone was not heard from its first sample on; ") +
+                        describeMismatch(heard, start, one)));
+    // At once: whatever the old stream had queued was dropped rather than played out. (This
     // also tells a restart of the same tone from its own next loop, which starts at sample 0 too.)
     QVERIFY2(secondStart - switchedAt < Rate / 2,
              qPrintable(QStringLiteral("the switch took %1 frames").arg(secondStart - switchedAt)));
-    QCOMPARE(recorder.firstChannelMismatch(), qint64(-1)); // the right channel agrees
+    const qsizetype secondHeard = loopRun(heard, secondStart, two.played);
+    if (secondStart + secondHeard < qsizetype(heard.size())) {
+        const QString text = judge("the second tone", secondStart, two);
+        // A dropout in the switch's first cycles is not told from a fault of the switch.
+        if (secondHeard < 4 * sonaveld::harness::kServerCycleUnit)
+            dropout->clear();
+        QVERIFY2(!dropout->isEmpty(), qPrintable(text));
+    }
+}
+
+namespace {
+QStringList loggedWarnings;
+void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtWarningMsg)
+        loggedWarnings << text;
+}
+} // namespace
+
+void PulseSoundServiceTest::reportsAnUnderrunOncePerStream()
+{
+    const Tone g = tone(QStringLiteral("st3"));
+    MonitorRecorder recorder({}, FragmentFrames);
+    QString error;
+    QVERIFY2(recorder.start(&error), qPrintable(error));
+    loggedWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+    const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+
+    m_sound->playLooping(g.file);
+    Recording heard;
+    qsizetype start = -1;
+    QVERIFY2(waitForSound(recorder, Rate / 5, heard, start), "the tone was not heard");
+    // Starved twice: holding the loop lock keeps the player from writing, until the sink has
+    // played all it had queued and a tenth of a second of silence.
+    for (int round = 0; round < 2; ++round) {
+        const qint64 from = recorder.frames();
+        {
+            PulseConnection::Lock lock(*m_connection);
+            QVERIFY2(QTest::qWaitFor(
+                         [&] {
+                             const Recording r = recorder.samples(from);
+                             const qsizetype n = qsizetype(r.size());
+                             return n > Rate / 10 && std::all_of(r.end() - Rate / 10, r.end(),
+                                                                 [](qint16 v) { return v == 0; });
+                         },
+                         WaitMs),
+                     "the stream did not run dry");
+        }
+        const qint64 dry = recorder.frames();
+        QVERIFY2(QTest::qWaitFor([&] { return firstSound(recorder.samples(), dry) >= 0; }, WaitMs),
+                 "the tone did not come back");
+    }
+    // The server's report of each round reached the player before its tone came back, and the
+    // GUI thread has run what the player handed it while waiting for that.
+    QCOMPARE(loggedWarnings.size(), 1);
+    QVERIFY2(loggedWarnings.first().contains(u"underrun"), qPrintable(loggedWarnings.first()));
+}
+
+void PulseSoundServiceTest::sharedToneIsHeldWhileItPlays()
+{
+    // A tone made while the program runs (16-bit, a loop longer than the stored ones) replaces
+    // an 8-bit stored one on the same stream; the caller lets go of its bytes at once, and what
+    // it freed is written over: the player reads the bytes it holds.
+    const Tone g = tone(QStringLiteral("st3"));
+    QByteArray made = sonaveld::tones::makeTone(207.65, sonaveld::tones::ToneColour::Soft);
+    const std::optional<RiffWave> wave = RiffWave::read(made);
+    QVERIFY(wave && wave->bitsPerSample() == 16);
+    Tone soft;
+    for (qsizetype i = 0; i < wave->frameCount(); ++i)
+        soft.played.push_back(qFromLittleEndian<qint16>(wave->samples().data() + 2 * i));
+    soft.frames = qsizetype(soft.played.size());
+    QVERIFY(soft.frames > g.frames);
+
+    MonitorRecorder recorder({}, FragmentFrames);
+    QString error;
+    QVERIFY2(recorder.start(&error), qPrintable(error));
+    m_sound->playLooping(g.file);
+    Recording heard;
+    qsizetype start = -1;
+    QVERIFY2(waitForSound(recorder, Rate / 5, heard, start), "the stored tone was not heard");
+    QTRY_VERIFY_WITH_TIMEOUT(soundserver::onlyPlaybackStream({}) >= 0, WaitMs);
+    const int stream = soundserver::onlyPlaybackStream({});
+
+    m_sound->playLoopingShared(made);
+    const qsizetype switchedAt = recorder.frames();
+    made = QByteArray();
+    const QByteArray overwrite(soft.frames * 2 + 44, '\x55');
+    QVERIFY(waitForFrames(recorder, switchedAt + Rate / 2 + soft.frames * 5 / 2));
+    heard = recorder.samples();
+    qsizetype softStart = -1;
+    for (qsizetype at = switchedAt - Rate / 2; at < switchedAt + Rate / 2 && softStart < 0; ++at) {
+        if (loopRun(heard, at, soft.played) > soft.frames * 2)
+            softStart = at;
+    }
+    QVERIFY2(softStart >= 0,
+             "the shared tone was not heard from its first sample across two seams");
+    QCOMPARE(soundserver::onlyPlaybackStream({}), stream); // the same stream plays on
+    QCOMPARE(overwrite.at(0), '\x55');
+    QCOMPARE(recorder.firstChannelMismatch(), qint64(-1));
 }
 
 void PulseSoundServiceTest::silences_data()
@@ -299,17 +473,8 @@ void PulseSoundServiceTest::survivesSlowAndRestartedServer()
 
     // The server is back: the next play connects again and is heard, from its first sample.
     QVERIFY(soundserver::control(QStringLiteral("start"), folder));
-    MonitorRecorder recorder({}, FragmentFrames);
-    QString error;
-    QVERIFY2(recorder.start(&error), qPrintable(error));
     QVERIFY2(playbackStreams() == 0, "a play made while the server was away was carried out");
-    m_sound->playLooping(g.file);
-    Recording heard;
-    qsizetype start = -1;
-    QVERIFY2(waitForSound(recorder, g.frames + Rate / 5, heard, start),
-             "the tone was not heard after the restart");
-    QVERIFY2(isLoopedTone(heard, start, g), qPrintable(describeMismatch(heard, start, g)));
-    QCOMPARE(recorder.firstChannelMismatch(), qint64(-1)); // the right channel agrees
+    checkLoops(g, g.frames + Rate / 5);
 }
 
 void PulseSoundServiceTest::leavesNoStreamBehindAStalledServer_data()

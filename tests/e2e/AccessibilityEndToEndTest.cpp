@@ -5,6 +5,7 @@
 // accessibility bus (scripts/with-accessibility-bus.sh), on the real X server, heard through the
 // test sound server's null sink.
 
+#include "Desktop.h"
 #include "MonitorRecorder.h"
 #include "ResourceCatalog.h"
 #include "SoundServer.h"
@@ -20,7 +21,13 @@
 #include <QDBusReply>
 #include <QDBusVariant>
 #include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
+
+#include <cmath>
+#include <numbers>
 
 using namespace sonaveld;
 using namespace sonaveld::harness;
@@ -40,6 +47,35 @@ const QString kPress = QStringLiteral("Press");
 // Bits of AT-SPI's state set (AtspiStateType): a checked button, an object on screen.
 constexpr int kStateChecked = 4;
 constexpr int kStateShowing = 25;
+
+// Two seconds of a sine at a whole number of hertz as a 16-bit mono WAVE file.
+QByteArray sineWave(int hertz)
+{
+    const int frames = 2 * int(kRate);
+    QByteArray wave(44 + frames * 2, '\0');
+    char* out = wave.data();
+    const auto put = [&out](quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            *out++ = char((value >> (8 * i)) & 0xff);
+    };
+    out = std::copy_n("RIFF", 4, out);
+    put(quint32(36 + frames * 2), 4);
+    out = std::copy_n("WAVEfmt ", 8, out);
+    put(16, 4);
+    put(1, 2);
+    put(1, 2);
+    put(quint32(kRate), 4);
+    put(quint32(kRate * 2), 4);
+    put(2, 2);
+    put(16, 2);
+    out = std::copy_n("data", 4, out);
+    put(quint32(frames * 2), 4);
+    for (int i = 0; i < frames; ++i)
+        put(quint16(qint16(
+                std::lround(0.3 * 32767 * std::sin(2.0 * std::numbers::pi * hertz * i / kRate)))),
+            2);
+    return wave;
+}
 
 // One object of an application's accessible tree: a bus name and an object path.
 struct Node
@@ -232,6 +268,7 @@ private slots:
     void stringButtonPressedThroughItsActionIsHeard();
     void volumeSetThroughItsValue();
     void aboutWindowReadsAndClosesWithOk();
+    void meterReadsWhatIsHeardWhileTheToneStaysExact();
 
 private:
     // Waits for the object named `name` in the tuner's tree; null at the deadline.
@@ -430,6 +467,83 @@ void AccessibilityEndToEndTest::aboutWindowReadsAndClosesWithOk()
     QVERIFY(m_atspi.doAction(ok, kPress));
     QTRY_VERIFY2_WITH_TIMEOUT(!m_atspi.hasState(ok, kStateShowing),
                               "OK did not close the About window", 5000);
+    QVERIFY2(m_tuner->isRunning(), qPrintable(m_tuner->state()));
+}
+
+void AccessibilityEndToEndTest::meterReadsWhatIsHeardWhileTheToneStaysExact()
+{
+    // The null sink's monitor is the server's default source: the meter hears what plays.
+    QVERIFY(runTool(QStringLiteral("pactl"),
+                    {QStringLiteral("--server"), QString::fromLocal8Bit(m_server),
+                     QStringLiteral("set-default-source"), QStringLiteral("tuner.monitor")}));
+    const desktop::ClientWindow window = m_tuner->waitForWindow();
+    QVERIFY(!window.isEmpty());
+    const Node string5 = waitForNamed(QString::fromUtf16(kStringNames[4]));
+    const Node mute = waitForNamed(QStringLiteral("Mute"));
+    QVERIFY(!string5.isNull() && !mute.isNull());
+    QVERIFY(soundserver::restoreFullVolumeAfterStart(m_server, 3000));
+
+    // L opens the meter, which listens and has heard nothing yet.
+    Node reading;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            if (!(reading = m_atspi.named(m_app).value(QStringLiteral("No note heard"))).isNull())
+                return true;
+            desktop::click(window, TunerProcess::restingPlace());
+            desktop::key({QStringLiteral("l")});
+            return QTest::qWaitFor(
+                [&] {
+                    return !(reading = m_atspi.named(m_app).value(QStringLiteral("No note heard")))
+                                .isNull();
+                },
+                3000);
+        },
+        20000));
+    QVERIFY2(!waitForNamed(QStringLiteral("Tuning meter")).isNull(),
+             qPrintable(m_atspi.dump(m_app)));
+
+    // The A string's tone: read as in tune, and still bit for bit what the file holds.
+    const std::vector<qint16> tone = toneAsPlayed(ResourceCatalog::find(u"WAVE", u"st5"));
+    QVERIFY(!tone.empty());
+    const qint64 period = qint64(tone.size());
+    MonitorRecorder recorder(m_server);
+    QString error;
+    QVERIFY2(recorder.start(&error), qPrintable(error));
+    QVERIFY(QTest::qWaitFor([&] { return recorder.frames() >= kRate / 10; }, 5000));
+    const qint64 pressed = recorder.frames();
+    QVERIFY(m_atspi.doAction(string5, kPress));
+    QTRY_VERIFY2_WITH_TIMEOUT(!m_atspi.named(m_app).value(QStringLiteral("A2, in tune")).isNull(),
+                              qPrintable(m_atspi.dump(m_app)), 15000);
+    qint64 start = -1;
+    QTRY_VERIFY_WITH_TIMEOUT((start = firstSound(recorder.samples(), pressed)) >= 0, 10000);
+    QVERIFY(QTest::qWaitFor([&] { return recorder.frames() >= start + 3 * period; }, 10000));
+    recorder.stop();
+    QVERIFY2(recorder.failure().isEmpty(), qPrintable(recorder.failure()));
+    QVERIFY2(loopRun(recorder.samples(), start, tone) >= 3 * period,
+             "the tone was not bit-exact while the meter listened");
+
+    // A tone from elsewhere, 16 cents sharp of A2 (111 Hz), once the tuner is muted.
+    QVERIFY(m_atspi.doAction(mute, kPress));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("a2-sharp.wav"));
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(sineWave(111));
+    }
+    QProcess player;
+    player.start(QStringLiteral("paplay"),
+                 {QStringLiteral("--server"), QString::fromLocal8Bit(m_server), file});
+    QVERIFY(player.waitForStarted(5000));
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        !m_atspi.named(m_app).value(QStringLiteral("A2, 16 cents sharp")).isNull(),
+        qPrintable(m_atspi.dump(m_app)), 15000);
+    stopProcess(player);
+
+    // Nothing more heard: the reading is held a moment, then the meter rests.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_atspi.named(m_app).value(QStringLiteral("No note heard")).isNull(),
+                             10000);
     QVERIFY2(m_tuner->isRunning(), qPrintable(m_tuner->state()));
 }
 

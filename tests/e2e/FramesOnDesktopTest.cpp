@@ -42,6 +42,43 @@ bool hasPixel(const QImage& image, const QRect& area, QRgb color)
     return false;
 }
 
+/// What `area` of the window's client area shows once two grabs in a row agree (fades settle).
+QImage settledArea(const desktop::ClientWindow& window, const QRect& area)
+{
+    QImage last;
+    for (int i = 0; i < 50; ++i) {
+        const QImage now = desktop::grab(window).copy(area);
+        if (!now.isNull() && now == last)
+            return now;
+        last = now;
+    }
+    return {};
+}
+
+/// Waits until the program has handled all input sent to it so far: the left button goes down
+/// on `button` (client coordinates), and released again unless `hold`, and its look must change.
+/// Input reaches the program in order, so whatever came before has been handled by then. This
+/// is how a test sees that something did not happen, without waiting a while and hoping.
+bool handledInputSoFar(const desktop::ClientWindow& window, const QRect& button, bool hold = false)
+{
+    const QImage before = settledArea(window, button);
+    if (before.isNull() || !desktop::movePointer(window, button.center()) ||
+        !runTool(
+            QStringLiteral("xdotool"),
+            {hold ? QStringLiteral("mousedown") : QStringLiteral("click"), QStringLiteral("1")}))
+        return false;
+    return QTest::qWaitFor(
+        [&] {
+            const QImage now = desktop::grab(window);
+            return !now.isNull() && now.copy(button) != before;
+        },
+        10000);
+}
+
+// The About button of the main window and OK of the About window.
+const QRect kAboutButton(312, 220, 120, 33);
+const QRect kOkButton(184, 157, 89, 28);
+
 } // namespace
 
 class FramesOnDesktopTest : public QObject
@@ -53,6 +90,7 @@ private slots:
     void init();
     void cleanup();
     void framedAndCentredWithTheirOwnTitles();
+    void startsActiveWithTheAboutButtonFocused();
     void titleBarsShowTheThemeAndFollowActivation();
     void draggingMovesDoubleClickDoesNothing();
     void minimiseAndClose();
@@ -196,14 +234,41 @@ void FramesOnDesktopTest::framedAndCentredWithTheirOwnTitles()
                 .contains(u"_NET_WM_WINDOW_TYPE_DIALOG"));
     // Escape and Alt+F4 leave it open; only OK closes it.
     QVERIFY(desktop::key({QStringLiteral("Escape"), QStringLiteral("alt+F4")}));
-    QTest::qWait(300); // nothing should happen: give it the time to show if it did
+    QVERIFY(handledInputSoFar(about, kOkButton, /*hold=*/true));
     QVERIFY(desktop::isViewable(about.id));
-    QVERIFY(desktop::click(about, TunerProcess::aboutOkButton()));
+    QVERIFY(runTool(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")}));
     QTRY_VERIFY_WITH_TIMEOUT(!desktop::isViewable(about.id), 10000);
 
     // Alt+F4 closes the main window, which ends the program.
     QVERIFY(desktop::key({QStringLiteral("alt+F4")}));
     QTRY_VERIFY2_WITH_TIMEOUT(!m_tuner->isRunning(), "Alt+F4 did not end the program", 10000);
+}
+
+void FramesOnDesktopTest::startsActiveWithTheAboutButtonFocused()
+{
+    const desktop::ClientWindow main = startTuner();
+    QVERIFY2(!main.isEmpty(), qPrintable(m_tuner->state()));
+    QVERIFY(desktop::movePointer(main, TunerProcess::restingPlace()));
+    // Active from the start, with or without a window manager: the title bar's active look.
+    checkTitle(main.id, TunerProcess::kClientSize.width(), true);
+    if (QTest::currentTestFailed())
+        return;
+
+    // The About button shows the focus look: it goes when Tab moves the focus on, and comes
+    // back with Shift+Tab.
+    const QImage atStart = settledArea(main, kAboutButton);
+    QVERIFY(!atStart.isNull());
+    QVERIFY(desktop::key({QStringLiteral("Tab")}));
+    QTRY_VERIFY2_WITH_TIMEOUT(settledArea(main, kAboutButton) != atStart,
+                              "the About button did not have the focus at start", 10000);
+    QVERIFY(desktop::key({QStringLiteral("shift+Tab")}));
+    QTRY_VERIFY2_WITH_TIMEOUT(settledArea(main, kAboutButton) == atStart,
+                              "the About button did not show the focus look at start", 10000);
+
+    // Enter presses it.
+    QVERIFY(desktop::key({QStringLiteral("Return")}));
+    QTRY_VERIFY2_WITH_TIMEOUT(!m_tuner->aboutWindow().isEmpty(),
+                              "Enter did not open the About window", 10000);
 }
 
 void FramesOnDesktopTest::titleBarsShowTheThemeAndFollowActivation()
@@ -245,7 +310,7 @@ void FramesOnDesktopTest::draggingMovesDoubleClickDoesNothing()
     // A double click on the caption neither moves, maximises nor minimises it.
     const QRect moved = desktop::geometry(main.id);
     QVERIFY(desktop::doubleClick(main.id, titlePoint({150, 10})));
-    QTest::qWait(300); // nothing should happen: give it the time to show if it did
+    QVERIFY(handledInputSoFar(main, TunerProcess::stringButtonRect(3)));
     QCOMPARE(desktop::geometry(main.id), moved);
     QVERIFY(desktop::isViewable(main.id));
 
@@ -278,7 +343,7 @@ void FramesOnDesktopTest::minimiseAndClose()
         QTRY_VERIFY_WITH_TIMEOUT(desktop::isViewable(main.id), 10000);
     } else {
         // No window manager to hand the window to: it stays, and the program goes on.
-        QTest::qWait(300);
+        QVERIFY(handledInputSoFar(main, TunerProcess::stringButtonRect(3)));
         QVERIFY(desktop::isViewable(main.id));
     }
     QVERIFY2(m_tuner->isRunning(), qPrintable(m_tuner->state()));

@@ -29,6 +29,8 @@ constexpr qint64 kRate = 44100;
 constexpr qint64 kSlack = kRate / 2;
 // Longest silence tolerated where one tone replaces another, in frames.
 constexpr qint64 kMaxSwitchGap = kRate / 10;
+// Recordings a test makes at most when server dropouts spoil them.
+constexpr int kAttempts = 3;
 
 // The sink volume of both channels, as soundserver::sinkVolume() gives it, once the tuner has
 // written `level` (its level 65535 is the server's 100 %, 65536).
@@ -67,6 +69,7 @@ class TunerEndToEndTest : public QObject
 private slots:
     void initTestCase();
     void startsSilentThenLoopsSwitchesAndMutes();
+    void clickAsTheWindowComesUpIsHeard();
     void aboutWindowOpensOverAPlayingTone();
     void worksWithoutSoundServerAndReconnects();
     void refusesToStartWithoutADisplay_data();
@@ -75,8 +78,13 @@ private slots:
     void clickStormEndsInTheLastState();
     void followsTheServersSinks();
     void volumeDraggedWhileTheServerIsStalled();
+    void keysByPlaceOnOtherLayouts_data();
+    void keysByPlaceOnOtherLayouts();
 
 private:
+    // Starts the tuner, plays string 3, then 5, then mutes, and checks what the sink played. A
+    // recording that a server dropout spoiled is no verdict: that is said in `dropout`.
+    void playSwitchAndMute(QString* dropout);
     // Starts the tuner on `server` (empty: the environment's) and waits for its window.
     static bool startTuner(TunerProcess& tuner, desktop::ClientWindow* window);
     // The picture of `area` (client coordinates) once it has settled, the pointer parked aside.
@@ -119,6 +127,22 @@ bool TunerEndToEndTest::recordUntil(const MonitorRecorder& recorder, qint64 fram
 
 void TunerEndToEndTest::startsSilentThenLoopsSwitchesAndMutes()
 {
+    QStringList spoiled;
+    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+        QString dropout;
+        playSwitchAndMute(&dropout);
+        if (QTest::currentTestFailed() || dropout.isEmpty())
+            return;
+        qInfo("recording %d spoiled by the server, recorded again: %s", attempt,
+              qPrintable(dropout));
+        spoiled << dropout;
+    }
+    QFAIL(qPrintable(QStringLiteral("every recording was spoiled by the server: ") +
+                     spoiled.join(QStringLiteral("; "))));
+}
+
+void TunerEndToEndTest::playSwitchAndMute(QString* dropout)
+{
     const QByteArray server = environmentServer();
     const auto& st3 = m_tones[3];
     const auto& st5 = m_tones[5];
@@ -129,7 +153,7 @@ void TunerEndToEndTest::startsSilentThenLoopsSwitchesAndMutes()
     MonitorRecorder recorder(server);
     QString error;
     QVERIFY2(recorder.start(&error), qPrintable(error));
-    QVERIFY(recordUntil(recorder, kRate / 10, 5000));
+    QVERIFY(recordUntil(recorder, kRate / 10, 10000)); // it runs
 
     TunerProcess tuner(m_executable);
     QVERIFY(tuner.start());
@@ -143,7 +167,7 @@ void TunerEndToEndTest::startsSilentThenLoopsSwitchesAndMutes()
 
     // Half a second of the freshly started tuner: nothing may sound.
     const qint64 shownAt = recorder.frames();
-    QVERIFY(recordUntil(recorder, shownAt + kRate / 2, 5000));
+    QVERIFY(recordUntil(recorder, shownAt + kRate / 2, 10000));
 
     const qint64 pressed3 = recorder.frames();
     QVERIFY(desktop::click(window, TunerProcess::stringButton(3)));
@@ -155,7 +179,7 @@ void TunerEndToEndTest::startsSilentThenLoopsSwitchesAndMutes()
 
     const qint64 muted = recorder.frames();
     QVERIFY(desktop::click(window, TunerProcess::muteButton()));
-    QVERIFY2(recordUntil(recorder, muted + kSlack, 5000), "the recording stalled");
+    QVERIFY2(recordUntil(recorder, muted + kSlack, 10000), "the recording stalled");
     recorder.stop();
 
     QVERIFY2(recorder.failure().isEmpty(), qPrintable(recorder.failure()));
@@ -163,6 +187,18 @@ void TunerEndToEndTest::startsSilentThenLoopsSwitchesAndMutes()
     QCOMPARE(soundserver::sinkVolume(server), soundserver::fullVolume());
     QVERIFY2(tuner.isRunning(), qPrintable(tuner.state()));
     const std::vector<qint16> heard = recorder.samples();
+
+    // Where a tone that should have sounded on broke: a server dropout (whole cycles of silence,
+    // then the same tone) spoils the recording; anything else is the tuner's fault.
+    const auto spoiledBy = [&](const char* what, qint64 from, const std::vector<qint16>& tone,
+                               bool muteFollows) {
+        const LoopBreak b = findLoopBreak(heard, from, tone);
+        const QString text = QString::fromLatin1(what) + QStringLiteral(": ") +
+                             describeLoopBreak(b, from, tone, heard);
+        if (isServerDropout(b, qint64(heard.size()), muteFollows))
+            *dropout = text;
+        return text;
+    };
 
     // Silence from start until string 3 was pressed; then ST3 from its first sample.
     const qint64 start3 = firstSound(heard, 0);
@@ -172,37 +208,49 @@ void TunerEndToEndTest::startsSilentThenLoopsSwitchesAndMutes()
     // ST3, bit for bit, looped across at least two seams without a gap or a repeat, until the
     // switch.
     const qint64 run3 = loopRun(heard, start3, st3);
-    QVERIFY2(run3 > 2 * n3, qPrintable(QStringLiteral("ST3 matched for %1 samples, then %2 "
-                                                      "where %3 belonged")
-                                           .arg(run3)
-                                           .arg(heard[size_t(start3 + run3)])
-                                           .arg(st3[size_t(run3 % n3)])));
     const qint64 end3 = start3 + run3;
-    QVERIFY2(end3 >= pressed5, "ST3 stopped before string 5 was pressed");
+    if (run3 <= 2 * n3 || end3 < pressed5) {
+        const QString text = spoiledBy("ST3, before string 5 was pressed", start3, st3, false);
+        QVERIFY2(!dropout->isEmpty(), qPrintable(text));
+        return;
+    }
 
     // ST5 replaces it from its own first sample, at once. Near the cut the two tones may agree
     // for a few samples, so the start of ST5 is looked for a little before the cut as well.
-    const qint64 start5 = findLoopStart(heard, end3 - 1000, end3 + kMaxSwitchGap, st5, n5 + 1);
-    QVERIFY2(start5 >= 0, "after the switch, ST5 did not follow from its first sample");
+    const qint64 confirm = std::min<qint64>(n5 + 1, 1024);
+    const qint64 start5 = findLoopStart(heard, end3 - 1000, end3 + kMaxSwitchGap, st5, confirm);
+    QVERIFY2(start5 >= 0,
+             qPrintable(QStringLiteral("after the switch, ST5 did not follow from its first "
+                                       "sample: %1")
+                            .arg(samplesAt(heard, end3, 40))));
     QVERIFY2(start5 <= end3 || firstSound(heard, end3) == start5,
              "something other than silence sounded between ST3 and ST5");
-    const qint64 end5 = start5 + loopRun(heard, start5, st5);
+    const qint64 run5 = loopRun(heard, start5, st5);
+    const qint64 end5 = start5 + run5;
+
+    // ST5 until Mute. A dropout in the switch's first cycles is not told from a fault of it.
+    if (end5 < muted || run5 <= n5) {
+        const QString text = spoiledBy("ST5, before Mute was pressed", start5, st5, true);
+        if (run5 < 4 * kServerCycleUnit)
+            dropout->clear();
+        QVERIFY2(!dropout->isEmpty(), qPrintable(text));
+        return;
+    }
 
     // Mute: silence from the end of ST5 to the end of the recording.
-    QVERIFY2(end5 >= muted, "ST5 stopped before Mute was pressed");
     QVERIFY2(end5 < qint64(heard.size()), "Mute was not heard");
     QCOMPARE(firstSound(heard, end5), qint64(-1));
     QVERIFY(qint64(heard.size()) - end5 >= kRate / 5);
     qInfo("heard: silence until %lld, ST3 for %lld samples (%lld seams), ST5 from %lld (%lld "
           "samples after the last of ST3) for %lld samples, silence for the last %lld",
-          start3, run3, run3 / n3, start5, start5 - end3, end5 - start5,
-          qint64(heard.size()) - end5);
+          start3, run3, run3 / n3, start5, start5 - end3, run5, qint64(heard.size()) - end5);
 }
 
 void TunerEndToEndTest::pressIsHeard(MonitorRecorder& recorder, const desktop::ClientWindow& window,
                                      int n, qint64 minRun)
 {
     const auto& tone = m_tones[n];
+    QVERIFY2(recordUntil(recorder, 1, 10000), "the recorder does not run");
     const qint64 pressed = recorder.frames();
     QVERIFY(desktop::click(window, TunerProcess::stringButton(n)));
     qint64 start = -1;
@@ -217,6 +265,37 @@ void TunerEndToEndTest::pressIsHeard(MonitorRecorder& recorder, const desktop::C
                                        "%1 samples were, then came %2")
                             .arg(run)
                             .arg(samplesAt(heard, start + run, 40))));
+}
+
+void TunerEndToEndTest::clickAsTheWindowComesUpIsHeard()
+{
+    // The sound server's client is loaded just after the first frame: a click that comes
+    // before it is ready waits for it and then sounds.
+    const QByteArray server = environmentServer();
+    QVERIFY(soundserver::setFullVolume(server));
+    MonitorRecorder recorder(server);
+    QString error;
+    QVERIFY2(recorder.start(&error), qPrintable(error));
+    QVERIFY(recordUntil(recorder, kRate / 10, 5000));
+
+    TunerProcess tuner(m_executable);
+    QVERIFY(tuner.start());
+    const desktop::ClientWindow window = tuner.waitForWindow();
+    QVERIFY2(!window.isEmpty(), qPrintable(tuner.state()));
+    const qint64 pressed = recorder.frames();
+    QVERIFY(desktop::click(window, TunerProcess::stringButton(3)));
+    // The start-up volume write lands meanwhile; ST3 is matched bit for bit after it.
+    QVERIFY(soundserver::restoreFullVolumeAfterStart(server, 3000));
+    const qint64 restored = recorder.frames();
+    const qint64 n3 = qint64(m_tones[3].size());
+    QVERIFY2(recordUntil(recorder, restored + 3 * n3 + kSlack, 10000), "the recording stalled");
+    recorder.stop();
+
+    QVERIFY2(recorder.failure().isEmpty(), qPrintable(recorder.failure()));
+    const std::vector<qint16> heard = recorder.samples();
+    QVERIFY2(firstSound(heard, 0) >= pressed, "something sounded before the click");
+    QVERIFY2(findLoopStart(heard, restored, restored + n3 + kSlack, m_tones[3], n3) >= 0,
+             "the click was not heard as ST3 looping");
 }
 
 void TunerEndToEndTest::aboutWindowOpensOverAPlayingTone()
@@ -363,14 +442,20 @@ QImage TunerEndToEndTest::buttonsLook(const desktop::ClientWindow& window)
 void TunerEndToEndTest::refusesToStartWithoutADisplay_data()
 {
     QTest::addColumn<QString>("display");
-    QTest::newRow("none") << QString();
-    QTest::newRow("garbage") << QStringLiteral("no display here");
-    QTest::newRow("no X server there") << QStringLiteral(":987");
+    QTest::addColumn<QByteArray>("shown"); // as the message gives it
+    QTest::newRow("none") << QString() << QByteArray("not set");
+    QTest::newRow("garbage") << QStringLiteral("no display here")
+                             << QByteArray("\"no display here\"");
+    QTest::newRow("no X server there") << QStringLiteral(":987") << QByteArray("\":987\"");
+    // Control characters would clear the terminal and break the line: they are escaped.
+    QTest::newRow("control characters") << QStringLiteral("\x1b[2J\r\nsonaveld: \"ok\"\x7f")
+                                        << QByteArray(R"("\x1b[2J\x0d\x0asonaveld: \"ok\"\x7f")");
 }
 
 void TunerEndToEndTest::refusesToStartWithoutADisplay()
 {
     QFETCH(QString, display);
+    QFETCH(QByteArray, shown);
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), display);
@@ -382,7 +467,8 @@ void TunerEndToEndTest::refusesToStartWithoutADisplay()
     QCOMPARE(process.exitCode(), 1);
     const QList<QByteArray> lines = process.readAllStandardError().trimmed().split('\n');
     QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines.first().startsWith("sonaveld: cannot open a display"), lines.first());
+    QVERIFY2(lines.first().startsWith("sonaveld: cannot open a display (DISPLAY is " + shown + ")"),
+             lines.first());
 }
 
 void TunerEndToEndTest::clickStormEndsInTheLastState_data()
@@ -483,15 +569,29 @@ void TunerEndToEndTest::followsTheServersSinks()
         MonitorRecorder recorder(server);
         QString error;
         QVERIFY2(recorder.start(&error), qPrintable(error));
-        QVERIFY(recordUntil(recorder, kRate / 10, 5000));
+        QVERIFY(recordUntil(recorder, kRate / 10, 10000));
         const auto& st5 = m_tones[5];
+        const qint64 n5 = qint64(st5.size());
         const qint64 pressed = recorder.frames();
         QVERIFY(desktop::click(window, TunerProcess::stringButton(5)));
-        QVERIFY(recordUntil(recorder, pressed + kSlack + kRate / 2, 10000));
-        const std::vector<qint16> heard = recorder.samples();
-        const qint64 start = findLoopStart(heard, pressed - 1000, pressed + kSlack, st5,
-                                           qint64(heard.size()) - pressed - kSlack);
-        QVERIFY2(start >= 0, "after the press, ST5 did not follow from its first sample");
+        std::vector<qint16> heard;
+        qint64 start = -1;
+        const bool started = QTest::qWaitFor(
+            [&] {
+                heard = recorder.samples();
+                start =
+                    findLoopStart(heard, pressed - 1000, qint64(heard.size()) - 1024, st5, 1024);
+                return start >= 0 && qint64(heard.size()) - start >= n5 + kRate / 2;
+            },
+            10000);
+        QVERIFY2(started, qPrintable(QStringLiteral("after the press, ST5 was not heard from its "
+                                                    "first sample; from the press on: %1")
+                                         .arg(samplesAt(heard, pressed, 40))));
+        QVERIFY2(
+            start - pressed < kSlack,
+            qPrintable(QStringLiteral("ST5 came %1 frames after the press").arg(start - pressed)));
+        const LoopBreak b = findLoopBreak(heard, start, st5);
+        QVERIFY2(!b.broke(), qPrintable(describeLoopBreak(b, start, st5, heard)));
     }
     QVERIFY(soundserver::playbackStreams(server) == 1);
     QVERIFY2(tuner.isRunning(), qPrintable(tuner.state()));
@@ -542,6 +642,81 @@ void TunerEndToEndTest::volumeDraggedWhileTheServerIsStalled()
     QVERIFY2(!QTest::qWaitFor([&] { return soundserver::sinkVolume(server) != atTop; }, 1000),
              "the late start-up read changed the volume");
     QCOMPARE(settledLook(window, bars), dragged);
+    QVERIFY2(tuner.isRunning(), qPrintable(tuner.state()));
+}
+
+void TunerEndToEndTest::keysByPlaceOnOtherLayouts_data()
+{
+    // What the keys at the top row's 1 to 6 and at the place of M on a US keyboard type in the
+    // layout, as xdotool names them (it presses the key that types each).
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QStringList>("topRow");
+    QTest::addColumn<QString>("whereMSits");
+    QTest::newRow("AZERTY") << QStringLiteral("fr") << QStringList{QStringLiteral("ampersand"),
+                                                                   QStringLiteral("eacute"),
+                                                                   QStringLiteral("quotedbl"),
+                                                                   QStringLiteral("apostrophe"),
+                                                                   QStringLiteral("parenleft"),
+                                                                   QStringLiteral("minus")}
+                            << QStringLiteral("comma");
+    QTest::newRow("Russian") << QStringLiteral("ru")
+                             << QStringList{QStringLiteral("1"), QStringLiteral("2"),
+                                            QStringLiteral("3"), QStringLiteral("4"),
+                                            QStringLiteral("5"), QStringLiteral("6")}
+                             << QStringLiteral("Cyrillic_softsign");
+}
+
+void TunerEndToEndTest::keysByPlaceOnOtherLayouts()
+{
+    QFETCH(QString, layout);
+    QFETCH(QStringList, topRow);
+    QFETCH(QString, whereMSits);
+    const QByteArray server = environmentServer();
+    QVERIFY2(runTool(QStringLiteral("setxkbmap"), {layout}), "setxkbmap failed");
+    // The X server is shared with the tests that follow: give it back its US layout.
+    const auto usLayout =
+        qScopeGuard([] { runTool(QStringLiteral("setxkbmap"), {QStringLiteral("us")}); });
+
+    TunerProcess tuner(m_executable);
+    QVERIFY(tuner.start());
+    const desktop::ClientWindow window = tuner.waitForWindow();
+    QVERIFY2(!window.isEmpty(), qPrintable(tuner.state()));
+    QVERIFY(soundserver::restoreFullVolumeAfterStart(server, 3000));
+    // Where no window manager gives the focus, keys go to the window under the pointer.
+    QVERIFY(desktop::movePointer(window, TunerProcess::restingPlace()));
+
+    MonitorRecorder recorder(server);
+    QString error;
+    QVERIFY2(recorder.start(&error), qPrintable(error));
+    QVERIFY(recordUntil(recorder, kRate / 10, 5000));
+
+    // Each key of the top row plays its string, the tone looping from its first sample on.
+    const qint64 minRun = kRate / 5;
+    const auto heardFrom = [&](qint64 pressed, int n) {
+        const std::vector<qint16> heard = recorder.samples(pressed);
+        const qint64 size = qint64(heard.size());
+        if (n == 0) // silence
+            return size > minRun && firstSound(heard, size - minRun) < 0;
+        return size > minRun && findLoopStart(heard, 0, size - minRun, m_tones[n], minRun) >= 0;
+    };
+    for (int n = 1; n <= 6; ++n) {
+        const qint64 pressed = recorder.frames();
+        QVERIFY(desktop::key({topRow[n - 1]}));
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            heardFrom(pressed, n),
+            qPrintable(
+                QStringLiteral("the key %1 did not play string %2").arg(topRow[n - 1]).arg(n)),
+            10000);
+    }
+
+    // The key where M sits silences it.
+    const qint64 pressed = recorder.frames();
+    QVERIFY(desktop::key({whereMSits}));
+    QTRY_VERIFY2_WITH_TIMEOUT(heardFrom(pressed, 0),
+                              qPrintable(QStringLiteral("the key %1 did not mute").arg(whereMSits)),
+                              10000);
+    recorder.stop();
+    QVERIFY2(recorder.failure().isEmpty(), qPrintable(recorder.failure()));
     QVERIFY2(tuner.isRunning(), qPrintable(tuner.state()));
 }
 

@@ -125,8 +125,9 @@ void TunerLookTest::mainWindowWearsTheTheme()
     for (const QPoint p : {QPoint(1, 100), QPoint(143, 251), QPoint(70, 1)})
         COMPARE_PIXEL(shot, p + QPoint(8, 8), over(panelAt(p + QPoint(8, 8)), low.pixel(p)));
 
-    // The About button, normal (the window is not active, so it has no focus).
-    const QImage about = element(u"BUTTON_BIG", 0, QSize(120, 33), true);
+    // The About button has the focus (the window starts active, with or without a window
+    // manager), which it shows in its hot look.
+    const QImage about = element(u"BUTTON_BIG", 1, QSize(120, 33), true);
     for (const QPoint p : {QPoint(10, 16), QPoint(60, 4), QPoint(0, 0), QPoint(119, 32)})
         COMPARE_PIXEL(shot, p + QPoint(312, 220),
                       over(panelAt(p + QPoint(312, 220)), about.pixel(p)));
@@ -186,7 +187,9 @@ void TunerLookTest::aboutButtonLightsUpUnderThePointer()
     const QImage hot = element(u"BUTTON_BIG", 1, QSize(120, 33), true);
     const QPoint face(312 + 10, 220 + 16);
     const QRgb lit = over(panelAt(face), hot.pixel(10, 16));
-    QVERIFY(lit != grabMain().pixel(face));
+    // The focus shows in that look too: Tab takes it from the About button first.
+    QVERIFY(desktop::key({QStringLiteral("Tab")}));
+    QTRY_VERIFY_WITH_TIMEOUT(lit != grabMain().pixel(face), 10000);
     QVERIFY(desktop::movePointer(m_window, TunerProcess::aboutButton()));
     QTRY_COMPARE_WITH_TIMEOUT(grabMain().pixel(face), lit, 5000);
     QVERIFY(desktop::movePointer(m_window, TunerProcess::restingPlace()));

@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Malformed theme data are refused with a message that names the problem, and a manager given
-// such data keeps no skin (the windows keep their standard look).
+// such data keeps no skin (the windows keep their standard look). The tables the program builds
+// the stored theme from are exactly what its text reads.
 
 #include "ThemeReader.h"
 #include "SkinManager.h"
+#include "StoredTheme.h"
 #include "ThemeFiles.h"
 
 #include <QTest>
@@ -14,7 +16,7 @@ using namespace sonaveld;
 
 namespace {
 
-QByteArray storedTheme()
+QByteArray storedThemeText()
 {
     return testing::themeFileData();
 }
@@ -29,6 +31,7 @@ private slots:
     void refusesMalformedData();
     void acceptsLayoutFreedoms();
     void managerWithMalformedThemeKeepsNoSkin();
+    void compiledTablesAreTheText();
 };
 
 void ThemeReaderTest::refusesMalformedData_data()
@@ -86,7 +89,7 @@ void ThemeReaderTest::refusesMalformedData()
     QFETCH(QByteArray, from);
     QFETCH(QByteArray, to);
     QFETCH(QString, message);
-    QByteArray data = storedTheme();
+    QByteArray data = storedThemeText();
     const qsizetype at = data.indexOf(from);
     QVERIFY(at >= 0);
     data.replace(at, from.size(), to);
@@ -100,7 +103,7 @@ void ThemeReaderTest::refusesMalformedData()
 void ThemeReaderTest::acceptsLayoutFreedoms()
 {
     // Windows line ends, indentation and comments change nothing.
-    QByteArray data = storedTheme();
+    QByteArray data = storedThemeText();
     data.replace("\n", "  \r\n").replace("[image]", "# an image\r\n  [image]");
     const ThemeReadResult read = readTheme(data);
     QVERIFY2(read.ok(), qPrintable(read.error));
@@ -123,6 +126,22 @@ void ThemeReaderTest::managerWithMalformedThemeKeepsNoSkin()
     QVERIFY(manager.masterBitmap().isNull());
     manager.setSkinName(QStringLiteral("Retro (internal)"));
     QVERIFY(!manager.skin());
+}
+
+void ThemeReaderTest::compiledTablesAreTheText()
+{
+    const ThemeReadResult read = readTheme(storedThemeText());
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    const Theme tables = storedTheme();
+    QCOMPARE(tables.internalSkins.size(), 1);
+    QVERIFY(tables == read.theme); // every record, field by field
+
+    const SkinManager manager(nullptr,
+                              {.records = storedTheme(), .picture = testing::themeFiles().picture});
+    QVERIFY(manager.themeError().isEmpty());
+    QVERIFY(manager.skin());
+    QCOMPARE(manager.skinName(), QStringLiteral("Retro (internal)"));
+    QCOMPARE(manager.masterBitmap().size(), QSize(390, 166));
 }
 
 QTEST_GUILESS_MAIN(ThemeReaderTest)

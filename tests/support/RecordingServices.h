@@ -8,6 +8,7 @@
 
 #include "DeviceVolume.h"
 #include "LinkOpener.h"
+#include "SoundCapture.h"
 #include "SoundService.h"
 
 #include <QByteArrayView>
@@ -33,9 +34,15 @@ public:
     {
         calls.push_back({Call::Play, wave.data(), wave.size()});
     }
+    void playLoopingShared(const QByteArray& wave) override
+    {
+        calls.push_back({Call::Play, wave.constData(), wave.size()});
+        held = wave;
+    }
     void stop() override { calls.push_back({Call::Stop}); }
 
     QList<Call> calls;
+    QByteArray held; // the last shared file, kept as the real service keeps it while it plays
 };
 
 class RecordingVolume final : public DeviceVolume
@@ -71,6 +78,37 @@ public:
     bool deferReads = false;
     std::function<void(quint32)> pendingRead;
     quint32 pendingAnswer = 0;
+};
+
+/// Records starts and stops; the test reports statuses and pitches through the handlers kept.
+class ScriptedCapture final : public SoundCapture
+{
+public:
+    void start(Handlers h) override
+    {
+        ++starts;
+        handlers = std::move(h);
+    }
+    void stop() override
+    {
+        ++stops;
+        handlers = {};
+    }
+    bool listening() const { return bool(handlers.status); }
+    void report(Status status, const QString& source = {})
+    {
+        if (handlers.status)
+            handlers.status(status, source);
+    }
+    void hear(double frequency)
+    {
+        if (handlers.pitch)
+            handlers.pitch({frequency, 0.95});
+    }
+
+    int starts = 0;
+    int stops = 0;
+    Handlers handlers;
 };
 
 class RecordingLinkOpener final : public LinkOpener

@@ -6,15 +6,18 @@
 //
 //   sonaveld_screenshot <output folder>
 //
-// Writes main.png and about.png at the device pixel ratio the environment gives (run it with
-// QT_SCALE_FACTOR=1.5 or 2 for HiDPI pictures, which get "@1.5x" or "@2x" in their names). It
+// Writes main.png, about.png and meter.png at the device pixel ratio the environment gives (run it
+// with QT_SCALE_FACTOR=1.5 or 2 for HiDPI pictures, which get "@1.5x" or "@2x" in their names). It
 // draws offscreen: no display, no sound server. The main window is shown playing string 5 with
-// both volume bars at 70 %.
+// both volume bars at 70 %; the
+// tuning meter hearing an A string 17 cents flat.
 
 #include "Accessibility.h"
 #include "DeviceVolume.h"
 #include "FontStandIns.h"
 #include "LinkOpener.h"
+#include "MeterWindow.h"
+#include "SoundCapture.h"
 #include "SoundService.h"
 #include "ToolButton.h"
 #include "Unit1.h"
@@ -35,6 +38,7 @@ class Silence final : public SoundService
 {
 public:
     void playLooping(QByteArrayView) override {}
+    void playLoopingShared(const QByteArray&) override {}
     void stop() override {}
 };
 
@@ -46,6 +50,18 @@ public:
         done(volumeWord(45900, 45900)); // 70 % of 65535, as the bars show it
     }
     void write(quint32) override {}
+};
+
+// Hears the A string a little flat, from a microphone.
+class FixedPitch final : public SoundCapture
+{
+public:
+    void start(Handlers handlers) override
+    {
+        handlers.status(Status::Listening, QStringLiteral("Built-in Audio Analog Stereo"));
+        handlers.pitch({108.9, 0.97});
+    }
+    void stop() override {}
 };
 
 class NoLinks final : public LinkOpener
@@ -95,10 +111,13 @@ int main(int argc, char* argv[])
     Silence sound;
     FixedVolume volume;
     NoLinks links;
-    TForm1 form1({sound, volume});
+    FixedPitch pitch;
+    TForm1 form1({sound, volume, &pitch});
     TForm2 form2(form1.sSkinManager1, links);
     form1.ToolButton5->click();
     bool ok = render(form1, folder.filePath(QStringLiteral("main%1.png").arg(suffix)));
     ok &= render(form2, folder.filePath(QStringLiteral("about%1.png").arg(suffix)));
+    form1.toggleMeter();
+    ok &= render(*form1.meter(), folder.filePath(QStringLiteral("meter%1.png").arg(suffix)));
     return ok ? 0 : 1;
 }

@@ -99,8 +99,13 @@ bool TunerProcess::start()
     m_process.setProcessEnvironment(env);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.setStandardOutputFile(QProcess::nullDevice());
-    m_process.start(m_executable, {});
+    m_process.start(m_executable, m_arguments);
     return m_process.waitForStarted(5000);
+}
+
+bool TunerProcess::waitForEnd(int timeoutMs)
+{
+    return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(timeoutMs);
 }
 
 QString TunerProcess::state() const

@@ -48,9 +48,13 @@ public:
     TunerProcess(const TunerProcess&) = delete;
     TunerProcess& operator=(const TunerProcess&) = delete;
 
+    /// Command-line arguments for the next start() (the yardstick windows take some).
+    void setArguments(const QStringList& arguments) { m_arguments = arguments; }
     bool start();
     bool isRunning() const { return m_process.state() == QProcess::Running; }
     qint64 pid() const { return m_process.processId(); }
+    /// Waits (bounded) for the process to end; true once it has.
+    bool waitForEnd(int timeoutMs);
 
     /// Waits (bounded) for the main window to be mapped; empty when it did not come.
     desktop::ClientWindow waitForWindow(int timeoutMs = 20000);
@@ -64,6 +68,7 @@ private:
     QString m_executable;
     QByteArray m_pulseServer;
     QString m_title;
+    QStringList m_arguments;
     QProcess m_process;
 };
 

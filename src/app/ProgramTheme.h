@@ -8,7 +8,8 @@
 namespace sonaveld {
 
 /// The theme compiled into the program, as the main window hands it to its skin manager: the
-/// stored theme data (resource "THEME/RETRO.THEME", used in place) and the compiled-in pictures.
-ThemeSource storedTheme();
+/// stored theme's records (compiled into tables at build time, storedTheme()) and the
+/// compiled-in pictures, at their own size and at twice it.
+ThemeSource programTheme();
 
 } // namespace sonaveld
