@@ -191,9 +191,10 @@ void TuningsEndToEndTest::chosenTuningIsHeardAndRemembered()
         QVERIFY(soundserver::restoreFullVolumeAfterStart(server, 3000));
         QVERIFY2(!QFile::exists(settingsFile()), "the defaults were written");
 
-        // Tuning > Drop D, by keys in the menu the pointer opened.
+        // Tuning > Drop D, by keys in the menu the pointer opened (below "Tuning meter").
         chooseFromMenu(tuner, window,
-                       {{QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Right")},
+                       {{QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
+                         QStringLiteral("Right")},
                         {QStringLiteral("Down"), QStringLiteral("Return")}});
         QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(settingsFile()), "the choice was not written",
                                   5000);
