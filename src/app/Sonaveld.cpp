@@ -10,6 +10,7 @@
 #include "DesktopLinkOpener.h"
 #include "FontStandIns.h"
 #include "FontWarmUp.h"
+#include "Translations.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "WindowDecoration.h"
@@ -34,13 +35,27 @@ struct HeldMessage
 };
 std::vector<HeldMessage> heldMessages;
 
+// The line in the user's language: the translations are looked up only on this way out.
+QString cannotOpenDisplay()
+{
+    static const char* const context = "main";
+    const char* const line = QT_TRANSLATE_NOOP("main", "cannot open a display (DISPLAY is %1): "
+                                                       "run it on a desktop");
+    const char* const notSet = QT_TRANSLATE_NOOP("main", "not set");
+    const std::unique_ptr<QTranslator> translator = sonaveld::Translations::load(QLocale::system());
+    const auto translated = [&](const char* source) {
+        const QString text = translator ? translator->translate(context, source) : QString();
+        return text.isEmpty() ? QString::fromUtf8(source) : text;
+    };
+    const QByteArray display = qgetenv("DISPLAY");
+    return translated(line).arg(display.isEmpty() ? translated(notSet)
+                                                  : u'"' + QString::fromLocal8Bit(display) + u'"');
+}
+
 void whileOpeningDisplay(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
-        const QByteArray display = qgetenv("DISPLAY");
-        std::fprintf(stderr,
-                     "sonaveld: cannot open a display (DISPLAY is %s): run it on a desktop\n",
-                     display.isEmpty() ? "not set" : ('"' + display + '"').constData());
+        std::fprintf(stderr, "sonaveld: %s\n", cannotOpenDisplay().toLocal8Bit().constData());
         std::_Exit(1);
     }
     heldMessages.push_back({type, QString::fromUtf8(context.category), text});
@@ -66,6 +81,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     qInstallMessageHandler(defaultHandler);
     passOnHeldMessages(defaultHandler);
+    // Before any window: they take their texts when they are made. In the C and English
+    // locales nothing is looked up.
+    sonaveld::Translations::installForSystemLocale();
     sonaveld::installFontStandIns();
     fonts.warm(
         {sonaveld::windowFont(), sonaveld::WindowDecoration::captionFont(sonaveld::windowFont())});
