@@ -223,7 +223,7 @@
     <name>main</name>
     <message>
         <source>cannot open a display (DISPLAY is %1): run it on a desktop</source>
-        <translation>impossible d’ouvrir un affichage (DISPLAY vaut %1) : lancez-le dans un bureau</translation>
+        <translation>impossible d’ouvrir un affichage (DISPLAY : %1) : lancez-le dans une session graphique</translation>
     </message>
     <message>
         <source>not set</source>

@@ -38,13 +38,12 @@ std::vector<HeldMessage> heldMessages;
 // The line in the user's language: the translations are looked up only on this way out.
 QString cannotOpenDisplay()
 {
-    static const char* const context = "main";
     const char* const line = QT_TRANSLATE_NOOP("main", "cannot open a display (DISPLAY is %1): "
                                                        "run it on a desktop");
     const char* const notSet = QT_TRANSLATE_NOOP("main", "not set");
-    const std::unique_ptr<QTranslator> translator = sonaveld::Translations::load(QLocale::system());
+    const std::unique_ptr<QTranslator> translator = sonaveld::Translations::loadForSystemLocale();
     const auto translated = [&](const char* source) {
-        const QString text = translator ? translator->translate(context, source) : QString();
+        const QString text = translator ? translator->translate("main", source) : QString();
         return text.isEmpty() ? QString::fromUtf8(source) : text;
     };
     const QByteArray display = qgetenv("DISPLAY");

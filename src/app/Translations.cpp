@@ -27,9 +27,22 @@ std::unique_ptr<QTranslator> Translations::load(const QLocale& locale)
     return translator;
 }
 
+std::unique_ptr<QTranslator> Translations::loadForSystemLocale()
+{
+    QByteArray messages;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        messages = qgetenv(variable);
+        if (!messages.isEmpty())
+            break;
+    }
+    if (messages.isEmpty() || messages == "C" || messages == "POSIX" || messages.startsWith("C."))
+        return nullptr;
+    return load(QLocale::system());
+}
+
 void Translations::installForSystemLocale()
 {
-    std::unique_ptr<QTranslator> translator = load(QLocale::system());
+    std::unique_ptr<QTranslator> translator = loadForSystemLocale();
     if (!translator)
         return;
     // Owned by the application: texts are translated for as long as it runs.

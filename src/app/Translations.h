@@ -23,6 +23,11 @@ public:
     /// have, or nothing: for the source language, or a language we do not have.
     static std::unique_ptr<QTranslator> load(const QLocale& locale);
 
+    /// The translator for the system locale, or nothing. As gettext does, a messages locale of
+    /// C or POSIX (LC_ALL, else LC_MESSAGES, else LANG; none set is C) means the texts as
+    /// written, whatever LANGUAGE lists.
+    static std::unique_ptr<QTranslator> loadForSystemLocale();
+
     /// Installs the system locale's translator, if any, for the application's lifetime. Call
     /// it before any window is made: windows take their texts when they are made.
     static void installForSystemLocale();

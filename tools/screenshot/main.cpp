@@ -9,7 +9,8 @@
 // Writes main.png and about.png at the device pixel ratio the environment gives (run it with
 // QT_SCALE_FACTOR=1.5 or 2 for HiDPI pictures, which get "@1.5x" or "@2x" in their names). It
 // draws offscreen: no display, no sound server. The main window is shown playing string 5 with
-// both volume bars at 70 %.
+// both volume bars at 70 %. The texts are in the locale's language, as the program shows them
+// (LANG=de_DE.UTF-8 for German).
 
 #include "Accessibility.h"
 #include "DeviceVolume.h"
@@ -17,6 +18,7 @@
 #include "LinkOpener.h"
 #include "SoundService.h"
 #include "ToolButton.h"
+#include "Translations.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -88,6 +90,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     installFontStandIns();
     installAccessibility();
+    Translations::installForSystemLocale();
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!QDir().mkpath(folder.path()))
         return 1;
