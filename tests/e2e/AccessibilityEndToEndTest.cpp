@@ -484,14 +484,14 @@ void AccessibilityEndToEndTest::namesFollowTheLocale()
     const QMultiHash<QString, Node> nodes = m_atspi.named(m_app);
     for (const QString& name : main)
         QVERIFY2(nodes.contains(name),
-                 qPrintable(name + u" is missing in\n" + m_atspi.dump(m_app)));
+                 qPrintable(name + QStringLiteral(" is missing in\n") + m_atspi.dump(m_app)));
 
     QVERIFY(m_atspi.doAction(nodes.value(main.first()), kPress));
     QVERIFY2(!waitForNamed(about.first()).isNull(), qPrintable(m_atspi.dump(m_app)));
     const QMultiHash<QString, Node> shown = m_atspi.named(m_app);
     for (const QString& name : about)
         QVERIFY2(shown.contains(name),
-                 qPrintable(name + u" is missing in\n" + m_atspi.dump(m_app)));
+                 qPrintable(name + QStringLiteral(" is missing in\n") + m_atspi.dump(m_app)));
 }
 
 QTEST_GUILESS_MAIN(AccessibilityEndToEndTest)
