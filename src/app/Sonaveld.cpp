@@ -71,8 +71,8 @@ QString cannotOpenDisplay()
         return text.isEmpty() ? QString::fromUtf8(source) : text;
     };
     const QByteArray display = qgetenv("DISPLAY");
-    return translated(line).arg(display.isEmpty() ? translated(notSet)
-                                                  : QString::fromLatin1(quotedForTerminal(display)));
+    return translated(line).arg(
+        display.isEmpty() ? translated(notSet) : QString::fromLatin1(quotedForTerminal(display)));
 }
 
 void whileOpeningDisplay(QtMsgType type, const QMessageLogContext& context, const QString& text)

@@ -557,6 +557,8 @@ void AccessibilityEndToEndTest::meterReadsWhatIsHeardWhileTheToneStaysExact()
     QTRY_VERIFY_WITH_TIMEOUT(!m_atspi.named(m_app).value(QStringLiteral("No note heard")).isNull(),
                              10000);
     QVERIFY2(m_tuner->isRunning(), qPrintable(m_tuner->state()));
+}
+
 void AccessibilityEndToEndTest::namesFollowTheLocale_data()
 {
     QTest::addColumn<QString>("locale");
