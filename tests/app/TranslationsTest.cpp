@@ -191,7 +191,8 @@ void TranslationsTest::windowsSpeakTheLanguage()
         form1.ToolButton1->toolTip(),
         form2.sLabelFX2->text(),
         form2.Label5->text(),
-        form1.tunerMenu()->menu()->actions().value(0)->text(),
+        // Below the tuning meter's entry and its separator.
+        form1.tunerMenu()->menu()->actions().value(2)->text(),
         custom->caption(),
         custom->findChild<ThemedButton*>(QStringLiteral("CancelButton"))->text()};
     QCOMPARE(shown, texts);
