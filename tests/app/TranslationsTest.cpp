@@ -183,17 +183,11 @@ void TranslationsTest::windowsSpeakTheLanguage()
     CustomTuningDialog* custom = form1.tunerMenu()->customDialog();
 
     const QStringList shown{
-        form1.sButton7->text(),
-        form1.sGroupBox1->title(),
-        form1.sCheckBox1->text(),
-        form1.ToolButton1->accessibleName(),
-        form1.ToolButton7->accessibleName(),
-        form1.ToolButton1->toolTip(),
-        form2.sLabelFX2->text(),
-        form2.Label5->text(),
+        form1.sButton7->text(), form1.sGroupBox1->title(), form1.sCheckBox1->text(),
+        form1.ToolButton1->accessibleName(), form1.ToolButton7->accessibleName(),
+        form1.ToolButton1->toolTip(), form2.sLabelFX2->text(), form2.Label5->text(),
         // Below the tuning meter's entry and its separator.
-        form1.tunerMenu()->menu()->actions().value(2)->text(),
-        custom->caption(),
+        form1.tunerMenu()->menu()->actions().value(2)->text(), custom->caption(),
         custom->findChild<ThemedButton*>(QStringLiteral("CancelButton"))->text()};
     QCOMPARE(shown, texts);
     QCOMPARE(form2.caption(), texts.first()); // the About window is called as its button
