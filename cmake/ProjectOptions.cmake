@@ -65,3 +65,15 @@ function(sonaveld_add_sound_test name)
             RESOURCE_LOCK sonaveld_sound_${kind} RUN_SERIAL ${ARG_SERIAL})
     endforeach()
 endfunction()
+
+# A stripped install (the package's) of the installed file `path` (relative to the prefix) also
+# drops the compilers' version notes, as Debian's own packaging does: nothing at run time reads
+# them. Call it after the install() of that file.
+function(sonaveld_install_without_comment path)
+    install(CODE "
+if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${path}\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+endif()")
+endfunction()

@@ -4,7 +4,9 @@
 # Usage: scripts/ensure-deps.sh [build|test|fuzz|pitch-bench]
 set -euo pipefail
 
-build_pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+# qt6-tools-dev and qt6-l10n-tools: lupdate and lrelease for the translations.
+build_pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-tools-dev
+            qt6-l10n-tools qt6-tools-dev-tools libgl-dev
             libpulse-dev libxcb1-dev zlib1g-dev libfftw3-dev libfontconfig-dev fonts-liberation fonts-dejavu-core xdg-utils)
 # The test sound servers: PipeWire with WirePlumber (its pulse server is the pipewire binary
 # with a module of libpipewire-0.3-modules), and the PulseAudio daemon (see below); a session bus;

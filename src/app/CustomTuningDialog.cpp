@@ -34,7 +34,7 @@ CustomTuningDialog::CustomTuningDialog(SkinManager* skinManager, QWidget* parent
     : QDialog(parent, Qt::Dialog), m_frame(new WindowFrame(this))
 {
     setObjectName(QStringLiteral("CustomTuningDialog"));
-    m_frame->setCaption(QStringLiteral("Custom tuning"));
+    m_frame->setCaption(tr("Custom tuning"));
     setFont(windowFont());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, fromColorRef(5735325));
@@ -55,11 +55,11 @@ CustomTuningDialog::CustomTuningDialog(SkinManager* skinManager, QWidget* parent
         const int top = kFirstRow + (string - 1) * kRowHeight;
         auto* name = new TextLabel(strings);
         name->move(10, top + 4);
-        name->setText(QStringLiteral("String %1").arg(string));
+        name->setText(tr("String %1").arg(string));
         auto* field = new QLineEdit(strings);
         field->setObjectName(QStringLiteral("String%1").arg(string));
         field->setGeometry(76, top, 80, 21);
-        field->setAccessibleName(QStringLiteral("String %1").arg(string));
+        field->setAccessibleName(tr("String %1").arg(string));
         connect(field, &QLineEdit::textChanged, this, &CustomTuningDialog::check);
         connect(field, &QLineEdit::returnPressed, this, [this] { m_ok->click(); });
         m_fields[size_t(string - 1)] = field;
@@ -80,7 +80,7 @@ CustomTuningDialog::CustomTuningDialog(SkinManager* skinManager, QWidget* parent
     m_ok = new ThemedButton(background, skinManager, QStringLiteral("BUTTON_BIG"));
     m_ok->setObjectName(QStringLiteral("OkButton"));
     m_ok->setGeometry(106, kClientSize.height() - 36, 89, 28);
-    m_ok->setText(QStringLiteral("OK"));
+    m_ok->setText(tr("OK"));
     connect(m_ok, &QPushButton::clicked, this, [this] {
         if (error().isEmpty())
             done(QDialog::Accepted);
@@ -88,7 +88,7 @@ CustomTuningDialog::CustomTuningDialog(SkinManager* skinManager, QWidget* parent
     m_cancel = new ThemedButton(background, skinManager, QStringLiteral("BUTTON_BIG"));
     m_cancel->setObjectName(QStringLiteral("CancelButton"));
     m_cancel->setGeometry(203, kClientSize.height() - 36, 89, 28);
-    m_cancel->setText(QStringLiteral("Cancel"));
+    m_cancel->setText(tr("Cancel"));
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, m_cancel, &QPushButton::click);
@@ -135,7 +135,7 @@ QString CustomTuningDialog::error() const
         QString reason;
         if (!tones::readStringEntry(m_fields[size_t(string - 1)]->text(), m_referencePitch,
                                     &reason))
-            return QStringLiteral("String %1: %2").arg(string).arg(reason);
+            return tr("String %1: %2").arg(string).arg(reason);
     }
     return {};
 }
@@ -145,9 +145,8 @@ void CustomTuningDialog::check()
     for (int string = 1; string <= 6; ++string) {
         const auto pitch =
             tones::readStringEntry(m_fields[size_t(string - 1)]->text(), m_referencePitch);
-        m_readings[size_t(string - 1)]->setText(pitch ? tones::frequencyText(pitch->frequency) +
-                                                            QStringLiteral(" Hz")
-                                                      : QStringLiteral("?"));
+        m_readings[size_t(string - 1)]->setText(
+            pitch ? tr("%1 Hz").arg(tones::frequencyText(pitch->frequency)) : QStringLiteral("?"));
     }
     const QString reason = error();
     m_error->setText(reason);

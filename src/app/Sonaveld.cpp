@@ -11,6 +11,7 @@
 #include "DesktopLinkOpener.h"
 #include "FontStandIns.h"
 #include "FontWarmUp.h"
+#include "Translations.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "WindowDecoration.h"
@@ -59,13 +60,26 @@ QByteArray quotedForTerminal(const QByteArray& text)
     return quoted + '"';
 }
 
+// The line in the user's language: the translations are looked up only on this way out.
+QString cannotOpenDisplay()
+{
+    const char* const line = QT_TRANSLATE_NOOP("main", "cannot open a display (DISPLAY is %1): "
+                                                       "run it on a desktop");
+    const char* const notSet = QT_TRANSLATE_NOOP("main", "not set");
+    const std::unique_ptr<QTranslator> translator = sonaveld::Translations::loadForSystemLocale();
+    const auto translated = [&](const char* source) {
+        const QString text = translator ? translator->translate("main", source) : QString();
+        return text.isEmpty() ? QString::fromUtf8(source) : text;
+    };
+    const QByteArray display = qgetenv("DISPLAY");
+    return translated(line).arg(
+        display.isEmpty() ? translated(notSet) : QString::fromLatin1(quotedForTerminal(display)));
+}
+
 void whileOpeningDisplay(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
-        const QByteArray display = qgetenv("DISPLAY");
-        std::fprintf(stderr,
-                     "sonaveld: cannot open a display (DISPLAY is %s): run it on a desktop\n",
-                     display.isEmpty() ? "not set" : quotedForTerminal(display).constData());
+        std::fprintf(stderr, "sonaveld: %s\n", cannotOpenDisplay().toLocal8Bit().constData());
         std::_Exit(1);
     }
     heldMessages.push_back({type, QString::fromUtf8(context.category), text});
@@ -91,6 +105,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     qInstallMessageHandler(defaultHandler);
     passOnHeldMessages(defaultHandler);
+    // Before any window: they take their texts when they are made. In the C and English
+    // locales nothing is looked up.
+    sonaveld::Translations::installForSystemLocale();
     sonaveld::installFontStandIns();
     fonts.warm(
         {sonaveld::windowFont(), sonaveld::WindowDecoration::captionFont(sonaveld::windowFont())});

@@ -46,7 +46,7 @@ quint32 StringKeys::usKeycode(Qt::Key key)
 
 QString StringKeys::keyName(Qt::Key key)
 {
-    return QStringLiteral("Key %1").arg(QKeySequence(key).toString(QKeySequence::NativeText));
+    return tr("Key %1").arg(QKeySequence(key).toString(QKeySequence::NativeText));
 }
 
 void StringKeys::add(Qt::Key key, QWidget* button, std::function<void()> click)

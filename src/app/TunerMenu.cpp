@@ -17,7 +17,7 @@ namespace {
 
 QString hertz(int pitch)
 {
-    return QStringLiteral("%1 Hz").arg(pitch);
+    return TunerMenu::tr("%1 Hz").arg(pitch);
 }
 
 } // namespace
@@ -42,7 +42,7 @@ QAction* TunerMenu::addEntry(const QString& text, const QString& shortcut)
 
 void TunerMenu::build()
 {
-    ContextMenu* pitch = m_menu->addSubmenu(QStringLiteral("Reference pitch"));
+    ContextMenu* pitch = m_menu->addSubmenu(tr("Reference pitch"));
     m_tunerEntries = pitch->menuAction();
     m_pitches = new QActionGroup(this);
     for (int value : kPresetReferencePitches) {
@@ -56,8 +56,8 @@ void TunerMenu::build()
     m_otherPitch->setCheckable(true);
     pitch->addAction(m_otherPitch);
     pitch->addSeparator();
-    m_higher = pitch->addAction(QStringLiteral("1 Hz higher"));
-    m_lower = pitch->addAction(QStringLiteral("1 Hz lower"));
+    m_higher = pitch->addAction(tr("1 Hz higher"));
+    m_lower = pitch->addAction(tr("1 Hz lower"));
     connect(m_pitches, &QActionGroup::triggered, this, [this](QAction* a) {
         TunerChoice next = m_choice;
         next.referencePitch = a->data().toInt();
@@ -72,16 +72,16 @@ void TunerMenu::build()
     connect(m_higher, &QAction::triggered, this, [step] { step(1); });
     connect(m_lower, &QAction::triggered, this, [step] { step(-1); });
 
-    ContextMenu* tuning = m_menu->addSubmenu(QStringLiteral("Tuning"));
+    ContextMenu* tuning = m_menu->addSubmenu(tr("Tuning"));
     m_tunings = new QActionGroup(this);
     for (const TuningInfo& info : listedTunings()) {
-        QAction* a = m_tunings->addAction(info.title.toString());
+        QAction* a = m_tunings->addAction(tuningTitle(info));
         a->setCheckable(true);
         a->setData(int(info.tuning));
         tuning->addAction(a);
     }
     tuning->addSeparator();
-    m_custom = tuning->addAction(QStringLiteral("Custom..."));
+    m_custom = tuning->addAction(tr("Custom..."));
     m_custom->setCheckable(true);
     connect(m_tunings, &QActionGroup::triggered, this, [this](QAction* a) {
         TunerChoice next = m_choice;
@@ -92,11 +92,11 @@ void TunerMenu::build()
     connect(m_custom, &QAction::triggered, this,
             [this] { QTimer::singleShot(0, this, &TunerMenu::editCustomTuning); });
 
-    ContextMenu* tone = m_menu->addSubmenu(QStringLiteral("Tone"));
+    ContextMenu* tone = m_menu->addSubmenu(tr("Tone"));
     m_colours = new QActionGroup(this);
     for (ToneColour colour :
          {ToneColour::StoredRecordings, ToneColour::Soft, ToneColour::Plucked}) {
-        QAction* a = m_colours->addAction(toneColourTitle(colour).toString());
+        QAction* a = m_colours->addAction(toneColourTitle(colour));
         a->setCheckable(true);
         a->setData(int(colour));
         tone->addAction(a);
@@ -108,7 +108,7 @@ void TunerMenu::build()
     });
 
     m_menu->addSeparator();
-    m_reset = m_menu->addAction(QStringLiteral("Standard tuning at 440 Hz"));
+    m_reset = m_menu->addAction(tr("Standard tuning at 440 Hz"));
     connect(m_reset, &QAction::triggered, this, [this] {
         // Everything that plays goes back to the default; the player's own strings are kept
         // for the next time the custom tuning is chosen.

@@ -45,9 +45,12 @@ TForm1* Form1 = nullptr;
 namespace {
 
 // What assistive tools call the string buttons: the string, its note and pitch.
-constexpr const char16_t* kStringNames[] = {
-    u"String 1, high E, 329.63 Hz", u"String 2, B, 246.94 Hz", u"String 3, G, 196.00 Hz",
-    u"String 4, D, 146.83 Hz",      u"String 5, A, 110.00 Hz", u"String 6, low E, 82.41 Hz"};
+constexpr const char* kStringNames[] = {QT_TRANSLATE_NOOP("TForm1", "String 1, high E, 329.63 Hz"),
+                                        QT_TRANSLATE_NOOP("TForm1", "String 2, B, 246.94 Hz"),
+                                        QT_TRANSLATE_NOOP("TForm1", "String 3, G, 196.00 Hz"),
+                                        QT_TRANSLATE_NOOP("TForm1", "String 4, D, 146.83 Hz"),
+                                        QT_TRANSLATE_NOOP("TForm1", "String 5, A, 110.00 Hz"),
+                                        QT_TRANSLATE_NOOP("TForm1", "String 6, low E, 82.41 Hz")};
 
 ToolButton* stringButton(ThemedToolBar* bar, const QString& caption, int number)
 {
@@ -58,7 +61,7 @@ ToolButton* stringButton(ThemedToolBar* bar, const QString& caption, int number)
     button->setTag(number);
     button->setImageIndex(number - 1);
     button->setCaption(caption);
-    button->setAccessibleName(QString::fromUtf16(kStringNames[number - 1]));
+    button->setAccessibleName(TForm1::tr(kStringNames[number - 1]));
     return button;
 }
 
@@ -74,7 +77,7 @@ TForm1::TForm1(TunerServices services)
 void TForm1::createComponents()
 {
     setObjectName(QStringLiteral("Form1"));
-    m_frame->setCaption(QStringLiteral("Guitar Sonaveld 1.0"));
+    m_frame->setCaption(tr("Guitar Sonaveld 1.0"));
     // The program's icon, for this window, the About window and the task bar. The first frame
     // does not show it (the title bar has no icon), so it is decoded and handed to the window
     // system just after that frame.
@@ -106,12 +109,12 @@ void TForm1::createComponents()
 
     sButton7 = new ThemedButton(sPanel1, sSkinManager1, QStringLiteral("BUTTON_BIG"));
     sButton7->setGeometry(312, 220, 120, 33);
-    sButton7->setText(QStringLiteral("About"));
+    sButton7->setText(tr("About"));
     connect(sButton7, &QPushButton::clicked, this, [this] { sButton7Click(); });
 
     sGroupBox1 = new ThemedGroupBox(sPanel1, sSkinManager1, QStringLiteral("GROUPBOX"));
     sGroupBox1->setGeometry(312, 8, 121, 201);
-    sGroupBox1->setTitle(QStringLiteral("Volume"));
+    sGroupBox1->setTitle(tr("Volume"));
 
     // Each bar gets its range before any position is set.
     auto makeTrackBar = [this](int top) {
@@ -125,14 +128,14 @@ void TForm1::createComponents()
     };
     sTrackBar1 = makeTrackBar(23);
     sTrackBar1->setObjectName(QStringLiteral("sTrackBar1"));
-    sTrackBar1->setAccessibleName(QStringLiteral("Left volume"));
+    sTrackBar1->setAccessibleName(tr("Left volume"));
     sTrackBar2 = makeTrackBar(63);
     sTrackBar2->setObjectName(QStringLiteral("sTrackBar2"));
-    sTrackBar2->setAccessibleName(QStringLiteral("Right volume"));
+    sTrackBar2->setAccessibleName(tr("Right volume"));
 
     sCheckBox1 = new ThemedCheckBox(sGroupBox1, sSkinManager1, QStringLiteral("CHECKBOX"));
     sCheckBox1->setGeometry(17, 168, 86, 20);
-    sCheckBox1->setText(QStringLiteral("Synchronize"));
+    sCheckBox1->setText(tr("Synchronize"));
     sCheckBox1->setChecked(true);
 
     sToolBar1 = new ThemedToolBar(sPanel1, sSkinManager1, QStringLiteral("CHECKBOX"));
@@ -161,7 +164,7 @@ void TForm1::createComponents()
     ToolButton7->setTag(0);
     ToolButton7->setImageIndex(6);
     ToolButton7->setCaption(QStringLiteral("                 Mute                "));
-    ToolButton7->setAccessibleName(QStringLiteral("Mute"));
+    ToolButton7->setAccessibleName(tr("Mute"));
     ToolButton7->setDown(true);
     connect(ToolButton7, &ToolButton::clicked, this, [this] { ToolButton7Click(); });
 

@@ -31,7 +31,7 @@ TForm2::TForm2(SkinManager* skinManager, LinkOpener& links, QWidget* parent)
 void TForm2::createComponents(SkinManager* skinManager)
 {
     setObjectName(QStringLiteral("Form2"));
-    m_frame->setCaption(QStringLiteral("About"));
+    m_frame->setCaption(tr("About"));
     setFont(windowFont());
     m_frame->setClientSize(288, 192);
     move(316, 198);
@@ -53,7 +53,7 @@ void TForm2::createComponents(SkinManager* skinManager)
     sButton1 = new ThemedButton(sPanel1, skinManager, QStringLiteral("BUTTON_BIG"));
     sButton1->setObjectName(QStringLiteral("sButton1"));
     sButton1->setGeometry(184, 157, 89, 28);
-    sButton1->setText(QStringLiteral("OK"));
+    sButton1->setText(tr("OK"));
     connect(sButton1, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
     // The focus goes back to the window it came from (else to the window this one belongs to).
     connect(this, &QDialog::finished, this, [this] {
@@ -77,7 +77,7 @@ void TForm2::createComponents(SkinManager* skinManager)
     sLabelFX2->setObjectName(QStringLiteral("sLabelFX2"));
     sLabelFX2->move(160, 40);
     sLabelFX2->setFont(pixelFont(QStringLiteral("Arial"), 11));
-    sLabelFX2->setText(QStringLiteral("version 1.0"));
+    sLabelFX2->setText(tr("version 1.0"));
 
     Image1 = new PictureBox(sPanel2);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -89,12 +89,12 @@ void TForm2::createComponents(SkinManager* skinManager)
     Label5 = new TextLabel(sPanel2);
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->move(104, 64);
-    Label5->setText(QStringLiteral("Address for your remarks:"));
+    Label5->setText(tr("Address for your remarks:"));
 
     Label10 = new TextLabel(sPanel2);
     Label10->setObjectName(QStringLiteral("Label10"));
     Label10->move(104, 96);
-    Label10->setText(QStringLiteral("Information and new versions:"));
+    Label10->setText(tr("Information and new versions:"));
 
     auto makeLink = [this](const QString& name, int left, int top, QStringView address) {
         auto* label = new TextLabel(sPanel2);

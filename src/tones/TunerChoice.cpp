@@ -5,6 +5,8 @@
 
 #include "Notes.h"
 
+#include <QCoreApplication>
+
 namespace sonaveld::tones {
 
 namespace {
@@ -13,19 +15,30 @@ struct ColourInfo
 {
     ToneColour colour;
     QStringView key;
-    QStringView title;
+    const char* title; // English, the source of its translations
 };
 
 constexpr ColourInfo kColours[] = {
-    {ToneColour::StoredRecordings, u"stored", u"Stored recordings"},
-    {ToneColour::Soft, u"soft", u"Soft"},
-    {ToneColour::Plucked, u"plucked", u"Plucked string"},
+    {ToneColour::StoredRecordings, u"stored",
+     QT_TRANSLATE_NOOP("TunerChoice", "Stored recordings")},
+    {ToneColour::Soft, u"soft", QT_TRANSLATE_NOOP("TunerChoice", "Soft")},
+    {ToneColour::Plucked, u"plucked", QT_TRANSLATE_NOOP("TunerChoice", "Plucked string")},
 };
 
 // The names the string buttons have always had.
-constexpr QStringView kStandardNames[] = {
-    u"String 1, high E, 329.63 Hz", u"String 2, B, 246.94 Hz", u"String 3, G, 196.00 Hz",
-    u"String 4, D, 146.83 Hz",      u"String 5, A, 110.00 Hz", u"String 6, low E, 82.41 Hz"};
+// (The main window's own names for them, so one translation serves both.)
+constexpr const char* kStandardNames[] = {
+    QT_TRANSLATE_NOOP("TForm1", "String 1, high E, 329.63 Hz"),
+    QT_TRANSLATE_NOOP("TForm1", "String 2, B, 246.94 Hz"),
+    QT_TRANSLATE_NOOP("TForm1", "String 3, G, 196.00 Hz"),
+    QT_TRANSLATE_NOOP("TForm1", "String 4, D, 146.83 Hz"),
+    QT_TRANSLATE_NOOP("TForm1", "String 5, A, 110.00 Hz"),
+    QT_TRANSLATE_NOOP("TForm1", "String 6, low E, 82.41 Hz")};
+
+QString hertzText(double frequency)
+{
+    return QCoreApplication::translate("TunerChoice", "%1 Hz").arg(frequencyText(frequency));
+}
 
 const ColourInfo& colourInfo(ToneColour colour)
 {
@@ -61,9 +74,9 @@ QStringView toneColourKey(ToneColour colour)
     return colourInfo(colour).key;
 }
 
-QStringView toneColourTitle(ToneColour colour)
+QString toneColourTitle(ToneColour colour)
 {
-    return colourInfo(colour).title;
+    return QCoreApplication::translate("TunerChoice", colourInfo(colour).title);
 }
 
 std::optional<StringPitch> readStringEntry(QStringView entry, int referencePitch, QString* error)
@@ -76,9 +89,11 @@ std::optional<StringPitch> readStringEntry(QStringView entry, int referencePitch
     } else {
         if (error)
             *error = entry.trimmed().isEmpty()
-                         ? QStringLiteral("Enter a note (E2, F#3) or a frequency in Hz.")
-                         : QStringLiteral("\"%1\" is neither a note (E2, F#3) nor a frequency "
-                                          "in Hz.")
+                         ? QCoreApplication::translate(
+                               "TunerChoice", "Enter a note (E2, F#3) or a frequency in Hz.")
+                         : QCoreApplication::translate("TunerChoice",
+                                                       "\"%1\" is neither a note (E2, F#3) nor a "
+                                                       "frequency in Hz.")
                                .arg(entry.trimmed());
         return std::nullopt;
     }
@@ -86,12 +101,13 @@ std::optional<StringPitch> readStringEntry(QStringView entry, int referencePitch
     const double shown = frequencyText(pitch.frequency).toDouble();
     if (shown < kLowestFrequency || shown > kHighestFrequency) {
         if (error) {
-            const QString what = pitch.note.isEmpty()
-                                     ? frequencyText(pitch.frequency) + QStringLiteral(" Hz")
-                                     : pitch.note + QStringLiteral(" (") +
-                                           frequencyText(pitch.frequency) + QStringLiteral(" Hz)");
-            *error = QStringLiteral("%1 is outside the tones the tuner plays, 60 Hz to 1.5 kHz.")
-                         .arg(what);
+            const QString what = pitch.note.isEmpty() ? hertzText(pitch.frequency)
+                                                      : pitch.note + QStringLiteral(" (") +
+                                                            hertzText(pitch.frequency) + u')';
+            *error =
+                QCoreApplication::translate(
+                    "TunerChoice", "%1 is outside the tones the tuner plays, 60 Hz to 1.5 kHz.")
+                    .arg(what);
         }
         return std::nullopt;
     }
@@ -117,12 +133,14 @@ StringPitch TunerChoice::stringPitch(int string) const
 QString TunerChoice::stringDescription(int string) const
 {
     if (tuning == Tuning::Standard && referencePitch == kDefaultReferencePitch)
-        return kStandardNames[string - 1].toString();
+        return QCoreApplication::translate("TForm1", kStandardNames[string - 1]);
     const StringPitch pitch = stringPitch(string);
-    const QString hertz = frequencyText(pitch.frequency) + QStringLiteral(" Hz");
+    const QString hertz = hertzText(pitch.frequency);
     if (pitch.note.isEmpty())
-        return QStringLiteral("String %1, %2").arg(string).arg(hertz);
-    return QStringLiteral("String %1, %2, %3").arg(string).arg(pitch.note, hertz);
+        return QCoreApplication::translate("TunerChoice", "String %1, %2").arg(string).arg(hertz);
+    return QCoreApplication::translate("TunerChoice", "String %1, %2, %3")
+        .arg(string)
+        .arg(pitch.note, hertz);
 }
 
 } // namespace sonaveld::tones

@@ -22,7 +22,8 @@ enum class ToneColour {
 
 std::optional<ToneColour> toneColourByKey(QStringView key);
 QStringView toneColourKey(ToneColour colour);
-QStringView toneColourTitle(ToneColour colour);
+/// The menu's name of a tone colour, in the user's language.
+QString toneColourTitle(ToneColour colour);
 
 /// What a string plays: its note when it is tuned to one (empty when given in hertz) and its
 /// frequency.

@@ -3,6 +3,8 @@
 
 #include "Tunings.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace sonaveld::tones {
@@ -10,22 +12,40 @@ namespace sonaveld::tones {
 namespace {
 
 constexpr TuningInfo kTunings[] = {
-    {Tuning::Standard, u"Standard", u"standard", {u"E4", u"B3", u"G3", u"D3", u"A2", u"E2"}},
-    {Tuning::DropD, u"Drop D", u"drop-d", {u"E4", u"B3", u"G3", u"D3", u"A2", u"D2"}},
+    {Tuning::Standard,
+     QT_TRANSLATE_NOOP("Tunings", "Standard"),
+     u"standard",
+     {u"E4", u"B3", u"G3", u"D3", u"A2", u"E2"}},
+    {Tuning::DropD,
+     QT_TRANSLATE_NOOP("Tunings", "Drop D"),
+     u"drop-d",
+     {u"E4", u"B3", u"G3", u"D3", u"A2", u"D2"}},
     {Tuning::DoubleDropD,
-     u"Double drop D",
+     QT_TRANSLATE_NOOP("Tunings", "Double drop D"),
      u"double-drop-d",
      {u"D4", u"B3", u"G3", u"D3", u"A2", u"D2"}},
-    {Tuning::Dadgad, u"DADGAD", u"dadgad", {u"D4", u"A3", u"G3", u"D3", u"A2", u"D2"}},
-    {Tuning::OpenD, u"Open D", u"open-d", {u"D4", u"A3", u"F#3", u"D3", u"A2", u"D2"}},
-    {Tuning::OpenG, u"Open G", u"open-g", {u"D4", u"B3", u"G3", u"D3", u"G2", u"D2"}},
-    {Tuning::OpenE, u"Open E", u"open-e", {u"E4", u"B3", u"G#3", u"E3", u"B2", u"E2"}},
+    {Tuning::Dadgad,
+     QT_TRANSLATE_NOOP("Tunings", "DADGAD"),
+     u"dadgad",
+     {u"D4", u"A3", u"G3", u"D3", u"A2", u"D2"}},
+    {Tuning::OpenD,
+     QT_TRANSLATE_NOOP("Tunings", "Open D"),
+     u"open-d",
+     {u"D4", u"A3", u"F#3", u"D3", u"A2", u"D2"}},
+    {Tuning::OpenG,
+     QT_TRANSLATE_NOOP("Tunings", "Open G"),
+     u"open-g",
+     {u"D4", u"B3", u"G3", u"D3", u"G2", u"D2"}},
+    {Tuning::OpenE,
+     QT_TRANSLATE_NOOP("Tunings", "Open E"),
+     u"open-e",
+     {u"E4", u"B3", u"G#3", u"E3", u"B2", u"E2"}},
     {Tuning::HalfStepDown,
-     u"Half step down",
+     QT_TRANSLATE_NOOP("Tunings", "Half step down"),
      u"half-step-down",
      {u"Eb4", u"Bb3", u"Gb3", u"Db3", u"Ab2", u"Eb2"}},
     {Tuning::WholeStepDown,
-     u"Whole step down",
+     QT_TRANSLATE_NOOP("Tunings", "Whole step down"),
      u"whole-step-down",
      {u"D4", u"A3", u"F3", u"C3", u"G2", u"D2"}},
 };
@@ -37,6 +57,11 @@ constexpr QStringView kCustomKey = u"custom";
 std::span<const TuningInfo> listedTunings()
 {
     return kTunings;
+}
+
+QString tuningTitle(const TuningInfo& info)
+{
+    return QCoreApplication::translate("Tunings", info.title);
 }
 
 const TuningInfo* tuningInfo(Tuning tuning)

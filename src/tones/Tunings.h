@@ -26,18 +26,22 @@ enum class Tuning {
     Custom
 };
 
-/// A listed tuning: how the menu names it, how the settings file names it, and the note of each
-/// string, string 1 (the highest) first.
+/// A listed tuning: how the menu names it (in English, the source of its translations: see
+/// tuningTitle), how the settings file names it, and the note of each string, string 1 (the
+/// highest) first.
 struct TuningInfo
 {
     Tuning tuning;
-    QStringView title;
+    const char* title;
     QStringView key;
     std::array<QStringView, 6> notes;
 };
 
 /// The nine listed tunings, in menu order (Custom is not among them).
 std::span<const TuningInfo> listedTunings();
+
+/// The menu's name of a listed tuning, in the user's language.
+QString tuningTitle(const TuningInfo& info);
 
 /// The listed tuning `tuning`; nothing for Custom.
 const TuningInfo* tuningInfo(Tuning tuning);

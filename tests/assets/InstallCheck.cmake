@@ -33,7 +33,7 @@ endfunction()
 # beside it, and the sound module it opens after its first frame in its private library folder.
 require(bin/sonaveld)
 require(bin/sonaveld-pitch)
-require(${LIBDIR}/sonaveld/sonaveld-pulse.so)
+require(${LIBDIR}/sonaveld/modules/sonaveld-pulse.so)
 
 # The library search paths (RUNPATH or RPATH) that `elf` carries, as readelf shows them
 # ("Library runpath: [a:b]"), or empty.
@@ -43,7 +43,7 @@ function(library_paths elf out)
     set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
-foreach(installed IN ITEMS bin/sonaveld ${LIBDIR}/sonaveld/sonaveld-pulse.so)
+foreach(installed IN ITEMS bin/sonaveld ${LIBDIR}/sonaveld/modules/sonaveld-pulse.so)
     library_paths(${PREFIX}/${installed} installed_paths)
     if(installed_paths)
         message(FATAL_ERROR "the installed ${installed} carries ${installed_paths}")

@@ -269,8 +269,12 @@ private slots:
     void volumeSetThroughItsValue();
     void aboutWindowReadsAndClosesWithOk();
     void meterReadsWhatIsHeardWhileTheToneStaysExact();
+    void namesFollowTheLocale_data();
+    void namesFollowTheLocale();
 
 private:
+    // Starts the tuner under `locale` and finds it in the registry.
+    void startTuner(const QString& locale);
     // Waits for the object named `name` in the tuner's tree; null at the deadline.
     Node waitForNamed(const QString& name, int timeoutMs = 10000);
 
@@ -297,7 +301,15 @@ void AccessibilityEndToEndTest::initTestCase()
 void AccessibilityEndToEndTest::init()
 {
     QVERIFY(soundserver::setFullVolume(m_server));
+    startTuner(QStringLiteral("C.UTF-8"));
+}
+
+void AccessibilityEndToEndTest::startTuner(const QString& locale)
+{
+    m_tuner.reset();
+    m_app = {};
     m_tuner = std::make_unique<TunerProcess>(m_executable);
+    m_tuner->setLocale(locale);
     QVERIFY(m_tuner->start());
     QVERIFY2(!m_tuner->waitForWindow().isEmpty(), qPrintable(m_tuner->state()));
     QTRY_VERIFY2_WITH_TIMEOUT(
@@ -545,6 +557,55 @@ void AccessibilityEndToEndTest::meterReadsWhatIsHeardWhileTheToneStaysExact()
     QTRY_VERIFY_WITH_TIMEOUT(!m_atspi.named(m_app).value(QStringLiteral("No note heard")).isNull(),
                              10000);
     QVERIFY2(m_tuner->isRunning(), qPrintable(m_tuner->state()));
+}
+
+void AccessibilityEndToEndTest::namesFollowTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    // The main window's names, then the About window's after About is pressed.
+    QTest::addColumn<QStringList>("main");
+    QTest::addColumn<QStringList>("about");
+
+    QTest::newRow("German") << QStringLiteral("de_DE.UTF-8")
+                            << QStringList{QStringLiteral("Über"), QStringLiteral("Stumm"),
+                                           QStringLiteral("Saite 1, hohes E, 329,63 Hz"),
+                                           QStringLiteral("Lautstärke links"),
+                                           QStringLiteral("Synchron")}
+                            << QStringList{QStringLiteral("Guitar Sonaveld"),
+                                           QStringLiteral("Version 1.0"),
+                                           QStringLiteral("Adresse für Ihre Hinweise:"),
+                                           QStringLiteral("Infos und neue Versionen:"),
+                                           QStringLiteral("sonaveld@example.com")};
+    // Nothing is translated: exactly the texts as written.
+    QTest::newRow("C") << QStringLiteral("C")
+                       << QStringList{QStringLiteral("About"), QStringLiteral("Mute"),
+                                      QStringLiteral("String 1, high E, 329.63 Hz"),
+                                      QStringLiteral("Left volume"), QStringLiteral("Synchronize")}
+                       << QStringList{QStringLiteral("Guitar Sonaveld"),
+                                      QStringLiteral("version 1.0"),
+                                      QStringLiteral("Address for your remarks:"),
+                                      QStringLiteral("Information and new versions:"),
+                                      QStringLiteral("sonaveld@example.com")};
+}
+
+void AccessibilityEndToEndTest::namesFollowTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, main);
+    QFETCH(QStringList, about);
+    startTuner(locale);
+    QVERIFY2(!waitForNamed(main.first()).isNull(), qPrintable(m_atspi.dump(m_app)));
+    const QMultiHash<QString, Node> nodes = m_atspi.named(m_app);
+    for (const QString& name : main)
+        QVERIFY2(nodes.contains(name),
+                 qPrintable(name + QStringLiteral(" is missing in\n") + m_atspi.dump(m_app)));
+
+    QVERIFY(m_atspi.doAction(nodes.value(main.first()), kPress));
+    QVERIFY2(!waitForNamed(about.first()).isNull(), qPrintable(m_atspi.dump(m_app)));
+    const QMultiHash<QString, Node> shown = m_atspi.named(m_app);
+    for (const QString& name : about)
+        QVERIFY2(shown.contains(name),
+                 qPrintable(name + QStringLiteral(" is missing in\n") + m_atspi.dump(m_app)));
 }
 
 QTEST_GUILESS_MAIN(AccessibilityEndToEndTest)

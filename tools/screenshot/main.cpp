@@ -9,8 +9,8 @@
 // Writes main.png, about.png and meter.png at the device pixel ratio the environment gives (run it
 // with QT_SCALE_FACTOR=1.5 or 2 for HiDPI pictures, which get "@1.5x" or "@2x" in their names). It
 // draws offscreen: no display, no sound server. The main window is shown playing string 5 with
-// both volume bars at 70 %; the
-// tuning meter hearing an A string 17 cents flat.
+// both volume bars at 70 %; the tuning meter hearing an A string 17 cents flat. The texts are in
+// the locale's language, as the program shows them (LANG=de_DE.UTF-8 for German).
 
 #include "Accessibility.h"
 #include "DeviceVolume.h"
@@ -20,6 +20,7 @@
 #include "SoundCapture.h"
 #include "SoundService.h"
 #include "ToolButton.h"
+#include "Translations.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -103,6 +104,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     installFontStandIns();
     installAccessibility();
+    Translations::installForSystemLocale();
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!QDir().mkpath(folder.path()))
         return 1;

@@ -94,6 +94,10 @@ bool TunerProcess::start()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // The test runner may ask for the offscreen platform; a user's start uses the X server.
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.remove(QStringLiteral("LANGUAGE"));
+    env.remove(QStringLiteral("LC_MESSAGES"));
+    env.insert(QStringLiteral("LANG"), m_locale);
+    env.insert(QStringLiteral("LC_ALL"), m_locale);
     if (!m_pulseServer.isEmpty())
         env.insert(QStringLiteral("PULSE_SERVER"), QString::fromLocal8Bit(m_pulseServer));
     m_process.setProcessEnvironment(env);

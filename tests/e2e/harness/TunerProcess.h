@@ -48,6 +48,9 @@ public:
     TunerProcess(const TunerProcess&) = delete;
     TunerProcess& operator=(const TunerProcess&) = delete;
 
+    /// The locale of the next start() (LANG and LC_ALL; the user's LANGUAGE is dropped): C.UTF-8
+    /// unless set, so that the texts are the same on any developer's desktop.
+    void setLocale(const QString& locale) { m_locale = locale; }
     /// Command-line arguments for the next start() (the yardstick windows take some).
     void setArguments(const QStringList& arguments) { m_arguments = arguments; }
     bool start();
@@ -69,6 +72,7 @@ private:
     QByteArray m_pulseServer;
     QString m_title;
     QStringList m_arguments;
+    QString m_locale = QStringLiteral("C.UTF-8");
     QProcess m_process;
 };
 
