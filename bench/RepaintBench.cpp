@@ -9,10 +9,12 @@
 // Usage: bench_repaint [repaints of each window]
 
 #include "BenchStats.h"
+#include "EmbeddedPictures.h"
 #include "PreparedSkin.h"
+#include "ProgramTheme.h"
 #include "RecordingServices.h"
+#include "ResourceCatalog.h"
 #include "SkinManager.h"
-#include "StoredTheme.h"
 #include "ThemedButton.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -86,10 +88,12 @@ int main(int argc, char** argv)
     for (int i = 0; i < 30; ++i) {
         QElapsedTimer timer;
         timer.start();
-        const SkinManager fromTables(nullptr, storedTheme());
+        const SkinManager fromTables(nullptr, programTheme());
         apply.push_back(msSince(timer));
         timer.start();
-        const SkinManager fromText(nullptr);
+        const SkinManager fromText(
+            nullptr, {.data = ResourceCatalog::find(u"THEME", u"RETRO.THEME"),
+                      .picture = [](QStringView name) { return imaging::embeddedPicture(name); }});
         applyText.push_back(msSince(timer));
     }
     std::printf("first run: from tables %.2f ms, from text %.2f ms\n", apply.front(),

@@ -11,9 +11,13 @@
 #include "ThemedButton.h"
 #include "ThemedPanel.h"
 #include "TunerChoice.h"
+#include "WindowFrame.h"
+#include "WindowPlacement.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QShortcut>
 
 using namespace sonaveld;
@@ -22,15 +26,15 @@ namespace {
 
 constexpr int kRowHeight = 26;
 constexpr int kFirstRow = 10;
-constexpr int kCancelled = 2; // the modal result of Cancel
 constexpr QSize kClientSize{300, 256};
 
 } // namespace
 
-CustomTuningDialog::CustomTuningDialog(SkinManager* skinManager, QWidget* parent) : Form(parent)
+CustomTuningDialog::CustomTuningDialog(SkinManager* skinManager, QWidget* parent)
+    : QDialog(parent, Qt::Dialog), m_frame(new WindowFrame(this))
 {
     setObjectName(QStringLiteral("CustomTuningDialog"));
-    setCaption(tr("Custom tuning"));
+    m_frame->setCaption(tr("Custom tuning"));
     setFont(windowFont());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, fromColorRef(5735325));
@@ -40,8 +44,9 @@ CustomTuningDialog::CustomTuningDialog(SkinManager* skinManager, QWidget* parent
     auto* provider = new SkinProvider(this, skinManager);
     // As the About window: no title buttons; OK, Cancel or Escape close it.
     provider->setBorderIcons(SkinProvider::Minimize | SkinProvider::Maximize);
+    m_frame->setSkinProvider(provider);
 
-    auto* background = new ThemedPanel(client(), skinManager, QStringLiteral("PANEL"));
+    auto* background = new ThemedPanel(m_frame->client(), skinManager, QStringLiteral("PANEL"));
     background->setGeometry(QRect(QPoint(0, 0), kClientSize));
     auto* strings = new ThemedPanel(background, skinManager, QStringLiteral("PANEL_LOW"));
     strings->setGeometry(8, 8, 284, kFirstRow + 6 * kRowHeight + 40);
@@ -78,17 +83,17 @@ CustomTuningDialog::CustomTuningDialog(SkinManager* skinManager, QWidget* parent
     m_ok->setText(tr("OK"));
     connect(m_ok, &QPushButton::clicked, this, [this] {
         if (error().isEmpty())
-            setModalResult(mrOk);
+            done(QDialog::Accepted);
     });
     m_cancel = new ThemedButton(background, skinManager, QStringLiteral("BUTTON_BIG"));
     m_cancel->setObjectName(QStringLiteral("CancelButton"));
     m_cancel->setGeometry(203, kClientSize.height() - 36, 89, 28);
     m_cancel->setText(tr("Cancel"));
-    connect(m_cancel, &QPushButton::clicked, this, [this] { setModalResult(kCancelled); });
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, m_cancel, &QPushButton::click);
 
-    setClientSize(kClientSize.width(), kClientSize.height());
+    m_frame->setClientSize(kClientSize.width(), kClientSize.height());
 }
 
 bool CustomTuningDialog::edit(const std::array<QString, 6>& entries, int referencePitch)
@@ -100,13 +105,20 @@ bool CustomTuningDialog::edit(const std::array<QString, 6>& entries, int referen
     m_fields[5]->setFocus();
     m_fields[5]->selectAll();
     // Over the middle of the window it belongs to.
-    if (auto* owner = qobject_cast<Form*>(parentWidget())) {
-        const QRect main = owner->outerGeometry();
-        const QRect own = outerGeometry();
+    if (QWidget* owner = parentWidget()) {
+        const QRect main = outerGeometry(owner->window());
+        const QRect own = outerGeometry(this);
         move(main.left() + (main.width() - own.width()) / 2,
              main.top() + (main.height() - own.height()) / 2);
     }
-    return showModal() == mrOk;
+    // The focus goes back to the window that was active (else to the one this belongs to).
+    QPointer<QWidget> previous = QApplication::activeWindow();
+    if (!previous && parentWidget())
+        previous = parentWidget()->window();
+    const int result = exec();
+    if (previous && previous != this && previous->isVisible())
+        previous->activateWindow();
+    return result == QDialog::Accepted;
 }
 
 std::array<QString, 6> CustomTuningDialog::entries() const

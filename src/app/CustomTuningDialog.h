@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "Form.h"
+#include <QDialog>
 
 #include <array>
 
@@ -15,17 +15,22 @@ class SkinManager;
 class TextLabel;
 class ThemedButton;
 class ThemedPanel;
+class WindowFrame;
 } // namespace sonaveld
 
 /// The player's own tuning: each string by note name and octave ("D2", "F#3") or by frequency
 /// ("75.5 Hz"), shown as read at the reference pitch while it is typed, with the reason when an
-/// entry cannot be played. OK takes the six entries only when all of them can.
-class CustomTuningDialog : public sonaveld::Form
+/// entry cannot be played. OK takes the six entries only when all of them can; Cancel, Escape
+/// and requests to close it leave them as they were. A dialog wearing its own frame.
+class CustomTuningDialog : public QDialog
 {
     Q_OBJECT
 public:
     /// `skinManager` (the main window's) must outlive the dialog; `parent` is the main window.
     CustomTuningDialog(sonaveld::SkinManager* skinManager, QWidget* parent);
+
+    /// The window's own frame and title bar around its client area.
+    sonaveld::WindowFrame* frame() const { return m_frame; }
 
     /// Shows the six entries (string 1 first) read at `referencePitch`, modally; true when the
     /// player confirmed them with OK, and entries() holds them.
@@ -41,6 +46,7 @@ public:
 private:
     void check();
 
+    sonaveld::WindowFrame* m_frame;
     int m_referencePitch = 440;
     std::array<QLineEdit*, 6> m_fields{};
     std::array<sonaveld::TextLabel*, 6> m_readings{};

@@ -9,6 +9,7 @@
 #include "SkinProvider.h"
 #include "ThemedPanel.h"
 #include "TuningDisplay.h"
+#include "WindowFrame.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -31,7 +32,9 @@ constexpr qint64 kNumbersMs = 100;
 } // namespace
 
 MeterWindow::MeterWindow(SkinManager* skinManager, SoundCapture* capture, QWidget* parent)
-    : Form(parent), m_capture(capture)
+    // A window that belongs to the main window: a dialog to the window system, which keeps it
+    // above that one and out of the task bar.
+    : QWidget(parent, Qt::Dialog), m_frame(new WindowFrame(this)), m_capture(capture)
 {
     createComponents(skinManager);
     m_clock.start();
@@ -50,7 +53,7 @@ MeterWindow::~MeterWindow()
 void MeterWindow::createComponents(SkinManager* skinManager)
 {
     setObjectName(QStringLiteral("MeterWindow"));
-    setCaption(QStringLiteral("Tuning meter"));
+    m_frame->setCaption(QStringLiteral("Tuning meter"));
     setFont(windowFont());
     // Shown beside the main window without taking the keyboard from it: the string keys stay
     // at hand while tuning.
@@ -62,8 +65,9 @@ void MeterWindow::createComponents(SkinManager* skinManager)
 
     sSkinProvider1 = new SkinProvider(this, skinManager);
     sSkinProvider1->setBorderIcons(SkinProvider::SystemMenu); // Close only
+    m_frame->setSkinProvider(sSkinProvider1);
 
-    sPanel1 = new ThemedPanel(client(), skinManager, QStringLiteral("PANEL"));
+    sPanel1 = new ThemedPanel(m_frame->client(), skinManager, QStringLiteral("PANEL"));
     sPanel1->setObjectName(QStringLiteral("sPanel1"));
     sPanel1->setGeometry(QRect(QPoint(0, 0), kClientSize));
 
@@ -76,7 +80,7 @@ void MeterWindow::createComponents(SkinManager* skinManager)
     close->setAutoRepeat(false);
     connect(close, &QShortcut::activated, this, &QWidget::close);
 
-    setClientSize(kClientSize.width(), kClientSize.height());
+    m_frame->setClientSize(kClientSize.width(), kClientSize.height());
     refresh();
     speak();
 }
@@ -100,7 +104,7 @@ void MeterWindow::placeBeside(const QRect& main)
 
 void MeterWindow::showEvent(QShowEvent* event)
 {
-    Form::showEvent(event);
+    QWidget::showEvent(event);
     if (!m_listening) {
         m_status = SoundCapture::Status::Starting;
         if (m_capture) {
@@ -126,7 +130,7 @@ void MeterWindow::showEvent(QShowEvent* event)
 
 void MeterWindow::hideEvent(QHideEvent* event)
 {
-    Form::hideEvent(event);
+    QWidget::hideEvent(event);
     if (m_listening)
         m_capture->stop();
     m_listening = false;

@@ -3,18 +3,19 @@
 
 #pragma once
 
-#include "Form.h"
 #include "SoundCapture.h"
 #include "TuningReadout.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QWidget>
 
 namespace sonaveld {
 class SkinManager;
 class SkinProvider;
 class ThemedPanel;
 class TuningDisplay;
+class WindowFrame;
 } // namespace sonaveld
 
 /// The tuning meter: a window of its own beside the main window, showing what the sound input
@@ -22,7 +23,7 @@ class TuningDisplay;
 ///
 /// Screen readers get the reading as the display's name ("E2, 3 cents flat"), renewed at most
 /// twice a second and only when it changes.
-class MeterWindow : public sonaveld::Form
+class MeterWindow : public QWidget
 {
     Q_OBJECT
 public:
@@ -32,6 +33,9 @@ public:
     MeterWindow(sonaveld::SkinManager* skinManager, sonaveld::SoundCapture* capture,
                 QWidget* parent);
     ~MeterWindow() override;
+
+    /// The window's own frame and title bar around its client area.
+    sonaveld::WindowFrame* frame() const { return m_frame; }
 
     static constexpr QSize kClientSize{300, 268};
     /// Space between the main window and the meter.
@@ -68,6 +72,7 @@ private:
     void refresh();
     void speak();
 
+    sonaveld::WindowFrame* m_frame;
     sonaveld::SoundCapture* m_capture;
     bool m_listening = false; // the capture was started and not stopped since
     sonaveld::SoundCapture::Status m_status = sonaveld::SoundCapture::Status::Stopped;

@@ -15,6 +15,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "WindowDecoration.h"
+#include "WindowFrame.h"
 #include "WindowManager.h"
 
 #include <QApplication>
@@ -123,7 +124,7 @@ int main(int argc, char** argv)
     sonaveld::DeferredSoundCapture capture;
 
     TForm1 form1({sound, volume, &capture});
-    QObject::connect(&form1, &sonaveld::Form::firstFrameDrawn, &form1, [&] {
+    QObject::connect(form1.frame(), &sonaveld::WindowFrame::firstFrameDrawn, &form1, [&] {
         sonaveld::AudioBackend* backend = audio.load();
         sound.attach(backend ? backend->createSoundService() : nullptr);
         volume.attach(backend ? backend->createDeviceVolume() : nullptr);

@@ -5,7 +5,7 @@
 
 #include "ContextMenu.h"
 #include "CustomTuningDialog.h"
-#include "Form.h"
+#include "WindowFrame.h"
 
 #include <QActionGroup>
 #include <QTimer>
@@ -22,8 +22,9 @@ QString hertz(int pitch)
 
 } // namespace
 
-TunerMenu::TunerMenu(Form* window, SkinManager* skinManager)
-    : QObject(window), m_window(window), m_skinManager(skinManager), m_menu(new ContextMenu(window))
+TunerMenu::TunerMenu(WindowFrame* frame, SkinManager* skinManager)
+    : QObject(frame->window()), m_frame(frame), m_window(frame->window()),
+      m_skinManager(skinManager), m_menu(new ContextMenu(frame))
 {
     m_menu->setObjectName(QStringLiteral("TunerMenu"));
     build();
@@ -151,7 +152,7 @@ void TunerMenu::popupFor(const QWidget* focus)
     if (focus && focus->window() == m_window && focus->isVisible())
         popup(focus->mapToGlobal(focus->rect().center()));
     else
-        popup(m_window->client()->mapToGlobal(QPoint(0, 0)));
+        popup(m_frame->client()->mapToGlobal(QPoint(0, 0)));
 }
 
 QAction* TunerMenu::action(const QString& submenu, const QString& text) const

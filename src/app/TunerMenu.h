@@ -16,7 +16,7 @@ class CustomTuningDialog;
 
 namespace sonaveld {
 class ContextMenu;
-class Form;
+class WindowFrame;
 class SkinManager;
 } // namespace sonaveld
 
@@ -29,8 +29,9 @@ class TunerMenu : public QObject
 {
     Q_OBJECT
 public:
-    /// The menu of `window`; the custom tuning dialog takes the theme of `skinManager`.
-    TunerMenu(sonaveld::Form* window, sonaveld::SkinManager* skinManager);
+    /// The menu of the window `frame` is on; the custom tuning dialog takes the theme of
+    /// `skinManager`.
+    TunerMenu(sonaveld::WindowFrame* frame, sonaveld::SkinManager* skinManager);
 
     sonaveld::ContextMenu* menu() const { return m_menu; }
 
@@ -60,7 +61,8 @@ private:
     void choose(const sonaveld::tones::TunerChoice& choice);
     void editCustomTuning();
 
-    sonaveld::Form* m_window;
+    sonaveld::WindowFrame* m_frame;
+    QWidget* m_window;
     sonaveld::SkinManager* m_skinManager;
     sonaveld::ContextMenu* m_menu;
     sonaveld::tones::TunerChoice m_choice;

@@ -11,11 +11,11 @@
 #include "ImageList.h"
 #include "MeterWindow.h"
 #include "PictureBox.h"
+#include "ProgramTheme.h"
 #include "ResourceCatalog.h"
 #include "SkinManager.h"
 #include "SkinProvider.h"
 #include "SoundService.h"
-#include "StoredTheme.h"
 #include "StringKeys.h"
 #include "ThemedButton.h"
 #include "ThemedCheckBox.h"
@@ -27,7 +27,9 @@
 #include "ToolButton.h"
 #include "TunerMenu.h"
 #include "Unit2.h"
+#include "WindowFrame.h"
 #include "WindowMenu.h"
+#include "WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,7 +67,8 @@ ToolButton* stringButton(ThemedToolBar* bar, const QString& caption, int number)
 
 } // namespace
 
-TForm1::TForm1(TunerServices services) : m_services(services)
+TForm1::TForm1(TunerServices services)
+    : QWidget(nullptr, Qt::Window), m_frame(new WindowFrame(this)), m_services(services)
 {
     createComponents();
     FormCreate();
@@ -74,26 +77,26 @@ TForm1::TForm1(TunerServices services) : m_services(services)
 void TForm1::createComponents()
 {
     setObjectName(QStringLiteral("Form1"));
-    setCaption(tr("Guitar Sonaveld 1.0"));
+    m_frame->setCaption(tr("Guitar Sonaveld 1.0"));
     // The program's icon, for this window, the About window and the task bar. The first frame
     // does not show it (the title bar has no icon), so it is decoded and handed to the window
     // system just after that frame.
-    connect(this, &Form::firstFrameDrawn, this,
+    connect(m_frame, &WindowFrame::firstFrameDrawn, this,
             [] { QApplication::setWindowIcon(imaging::programIcon()); });
     setFont(windowFont());
-    move(270, 175);
-    setCentreOnDesktopWhenShown(true);
+    move(270, 175); // centred on the desktop when first shown
     QPalette pal = palette();
     pal.setColor(QPalette::Window, fromColorRef(5735325));
     setPalette(pal);
     setAutoFillBackground(true);
 
-    sSkinManager1 = new SkinManager(this, storedTheme());
+    sSkinManager1 = new SkinManager(this, programTheme());
     sSkinManager1->setSkinName(QStringLiteral("Retro (internal)"));
     sSkinManager1->setSkinDirectory(QStringLiteral("c:\\Skins"));
 
     sSkinProvider1 = new SkinProvider(this, sSkinManager1);
     sSkinProvider1->setBorderIcons(SkinProvider::SystemMenu | SkinProvider::Minimize);
+    m_frame->setSkinProvider(sSkinProvider1);
 
     ImageList1 = new ImageList(this, QSize(40, 40));
     const QVector<QImage> hiDpiGlyphs = imaging::hiDpiButtonGlyphs();
@@ -101,7 +104,7 @@ void TForm1::createComponents()
         ImageList1->add(QPixmap::fromImage(glyph),
                         QPixmap::fromImage(hiDpiGlyphs.value(ImageList1->count())));
 
-    sPanel1 = new ThemedPanel(client(), sSkinManager1, QStringLiteral("PANEL"));
+    sPanel1 = new ThemedPanel(m_frame->client(), sSkinManager1, QStringLiteral("PANEL"));
     sPanel1->setGeometry(0, 0, 445, 268);
 
     sButton7 = new ThemedButton(sPanel1, sSkinManager1, QStringLiteral("BUTTON_BIG"));
@@ -145,9 +148,10 @@ void TForm1::createComponents()
     ToolButton4 = stringButton(sToolBar1, QStringLiteral("String4"), 4);
     ToolButton5 = stringButton(sToolBar1, QStringLiteral("String5"), 5);
     ToolButton6 = stringButton(sToolBar1, QStringLiteral("String6"), 6);
-    for (int i = 0; i < sToolBar1->buttonCount(); ++i)
-        connect(sToolBar1->button(i), &ToolButton::clicked, this,
-                [this](ToolButton* sender) { ToolButton2Click(sender); });
+    for (int i = 0; i < sToolBar1->buttonCount(); ++i) {
+        ToolButton* button = sToolBar1->button(i);
+        connect(button, &ToolButton::clicked, this, [this, button] { ToolButton2Click(button); });
+    }
 
     sToolBar2 = new ThemedToolBar(sPanel1, sSkinManager1, QStringLiteral("CHECKBOX"));
     sToolBar2->setGeometry(167, 195, 138, 67);
@@ -173,9 +177,9 @@ void TForm1::createComponents()
 
     // The context menu of the client area: right click, the Menu key, Shift+F10. L opens and
     // closes the tuning meter. Both are made when first used.
-    client()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(client(), &QWidget::customContextMenuRequested, this,
-            [this](QPoint pos) { tunerMenu()->popup(client()->mapToGlobal(pos)); });
+    m_frame->client()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_frame->client(), &QWidget::customContextMenuRequested, this,
+            [this](QPoint pos) { tunerMenu()->popup(m_frame->client()->mapToGlobal(pos)); });
     auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
     connect(menuKey, &QShortcut::activated, this, [this] { tunerMenu()->popupFor(focusWidget()); });
     auto* meterKey = new QShortcut(QKeySequence(Qt::Key_L), this);
@@ -200,12 +204,20 @@ void TForm1::createComponents()
     // Reference pitch, tuning and tone colour: the stored recordings until the player's
     // remembered choice, if any, is read after the first frame.
     m_toneBank = new tones::ToneBank(this);
-    connect(this, &Form::firstFrameDrawn, this, &TForm1::readRememberedChoice,
+    connect(m_frame, &WindowFrame::firstFrameDrawn, this, &TForm1::readRememberedChoice,
             Qt::QueuedConnection);
 
     // Last: laying out the frame around the client area measures the title's font, which is
     // being prepared beside the work above.
-    setClientSize(445, 268);
+    m_frame->setClientSize(445, 268);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    if (!m_shownOnce)
+        centreOnDesktop(this);
+    m_shownOnce = true;
+    QWidget::showEvent(event);
 }
 
 void TForm1::readRememberedChoice()
@@ -295,7 +307,7 @@ TunerMenu* TForm1::tunerMenu()
 {
     if (m_tunerMenu)
         return m_tunerMenu;
-    m_tunerMenu = new TunerMenu(this, sSkinManager1);
+    m_tunerMenu = new TunerMenu(m_frame, sSkinManager1);
     m_tunerMenu->show(m_toneBank->choice());
     connect(m_tunerMenu, &TunerMenu::chosen, this,
             [this](const tones::TunerChoice& choice) { applyTunerChoice(choice); });
@@ -317,18 +329,18 @@ void TForm1::toggleMeter()
     }
     if (!m_meter)
         m_meter = new MeterWindow(sSkinManager1, m_services.capture, this);
-    m_meter->placeBeside(outerGeometry());
+    m_meter->placeBeside(outerGeometry(this));
     m_meter->show();
 }
 
 void TForm1::sButton7Click()
 {
-    if (!Form2)
+    if (!Form2 || Form2->isVisible())
         return;
     // Both windows draw their own frames, so their outer sizes are known before showing.
-    const QRect main = outerGeometry();
-    const QRect about = Form2->outerGeometry();
+    const QRect main = outerGeometry(this);
+    const QRect about = outerGeometry(Form2);
     Form2->move(main.left() + (main.width() - about.width()) / 2,
                 main.top() + (main.height() - about.height()) / 2);
-    Form2->showModal();
+    Form2->exec();
 }

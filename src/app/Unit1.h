@@ -4,10 +4,10 @@
 #pragma once
 
 #include "ChoiceStore.h"
-#include "Form.h"
 #include "TunerServices.h"
 
 #include <QStringView>
+#include <QWidget>
 
 namespace sonaveld {
 class ImageList;
@@ -21,6 +21,7 @@ class ThemedPanel;
 class ThemedToolBar;
 class ThemedTrackBar;
 class ToolButton;
+class WindowFrame;
 namespace tones {
 class ToneBank;
 }
@@ -28,12 +29,16 @@ class ToneBank;
 class MeterWindow;
 class TunerMenu;
 
-/// The main window: six string buttons, Mute, the volume bars and the About button.
-class TForm1 : public sonaveld::Form
+/// The main window: six string buttons, Mute, the volume bars and the About button. A plain
+/// top-level window wearing its own frame and title bar.
+class TForm1 : public QWidget
 {
     Q_OBJECT
 public:
     explicit TForm1(sonaveld::TunerServices services);
+
+    /// The window's own frame and title bar around its client area.
+    sonaveld::WindowFrame* frame() const { return m_frame; }
 
     sonaveld::SkinManager* sSkinManager1;
     sonaveld::SkinProvider* sSkinProvider1;
@@ -76,9 +81,15 @@ public:
     /// The tuning meter, once it has been opened.
     MeterWindow* meter() const { return m_meter; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void createComponents();
     void readRememberedChoice();
+
+    sonaveld::WindowFrame* m_frame;
+    bool m_shownOnce = false;
 
     sonaveld::TunerServices m_services;
     TunerMenu* m_tunerMenu = nullptr;

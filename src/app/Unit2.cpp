@@ -14,13 +14,16 @@
 #include "TextLabel.h"
 #include "ThemedButton.h"
 #include "ThemedPanel.h"
+#include "WindowFrame.h"
+
+#include <QApplication>
 
 using namespace sonaveld;
 
 TForm2* Form2 = nullptr;
 
 TForm2::TForm2(SkinManager* skinManager, LinkOpener& links, QWidget* parent)
-    : Form(parent), m_links(links)
+    : QDialog(parent, Qt::Dialog), m_frame(new WindowFrame(this)), m_links(links)
 {
     createComponents(skinManager);
 }
@@ -28,9 +31,9 @@ TForm2::TForm2(SkinManager* skinManager, LinkOpener& links, QWidget* parent)
 void TForm2::createComponents(SkinManager* skinManager)
 {
     setObjectName(QStringLiteral("Form2"));
-    setCaption(tr("About"));
+    m_frame->setCaption(tr("About"));
     setFont(windowFont());
-    setClientSize(288, 192);
+    m_frame->setClientSize(288, 192);
     move(316, 198);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, fromColorRef(5735325));
@@ -41,8 +44,9 @@ void TForm2::createComponents(SkinManager* skinManager)
     // Without the system menu: a title bar with no buttons at all; the window closes only
     // through OK.
     sSkinProvider1->setBorderIcons(SkinProvider::Minimize | SkinProvider::Maximize);
+    m_frame->setSkinProvider(sSkinProvider1);
 
-    sPanel1 = new ThemedPanel(client(), skinManager, QStringLiteral("PANEL"));
+    sPanel1 = new ThemedPanel(m_frame->client(), skinManager, QStringLiteral("PANEL"));
     sPanel1->setObjectName(QStringLiteral("sPanel1"));
     sPanel1->setGeometry(0, 0, 288, 192);
 
@@ -50,7 +54,13 @@ void TForm2::createComponents(SkinManager* skinManager)
     sButton1->setObjectName(QStringLiteral("sButton1"));
     sButton1->setGeometry(184, 157, 89, 28);
     sButton1->setText(tr("OK"));
-    connect(sButton1, &QPushButton::clicked, this, [this] { setModalResult(mrOk); });
+    connect(sButton1, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+    // The focus goes back to the window it came from (else to the window this one belongs to).
+    connect(this, &QDialog::finished, this, [this] {
+        QWidget* back = m_previous ? m_previous.data() : parentWidget();
+        if (back && back->isVisible())
+            back->window()->activateWindow();
+    });
 
     sPanel2 = new ThemedPanel(sPanel1, skinManager, QStringLiteral("PANEL_LOW"));
     sPanel2->setObjectName(QStringLiteral("sPanel2"));
@@ -113,8 +123,12 @@ void TForm2::showEvent(QShowEvent* event)
 {
     // Every opening starts on OK, so Enter or Space closes the window.
     sButton1->setFocus();
-    Form::showEvent(event);
+    const QWidget* active = QApplication::activeWindow();
+    m_previous = active && active != this ? QApplication::activeWindow() : nullptr;
+    QDialog::showEvent(event);
 }
+
+void TForm2::reject() {}
 
 void TForm2::Label1MouseEnter(QObject* Sender)
 {

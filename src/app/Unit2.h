@@ -3,7 +3,8 @@
 
 #pragma once
 
-#include "Form.h"
+#include <QDialog>
+#include <QPointer>
 
 class QObject;
 
@@ -16,10 +17,14 @@ class SkinProvider;
 class TextLabel;
 class ThemedButton;
 class ThemedPanel;
+class WindowFrame;
 } // namespace sonaveld
 
-/// The About window: product name, version, picture and two links.
-class TForm2 : public sonaveld::Form
+/// The About window: product name, version, picture and two links. A dialog shown modally
+/// (exec()) that closes only through OK, with the result 1 (QDialog::Accepted): Escape and
+/// requests to close it do nothing while it is open. When it closes, the window that was active
+/// when it opened gets the focus back.
+class TForm2 : public QDialog
 {
     Q_OBJECT
 public:
@@ -28,6 +33,9 @@ public:
     /// this window above it and out of the task bar.
     TForm2(sonaveld::SkinManager* skinManager, sonaveld::LinkOpener& links,
            QWidget* parent = nullptr);
+
+    /// The window's own frame and title bar around its client area.
+    sonaveld::WindowFrame* frame() const { return m_frame; }
 
     sonaveld::SkinProvider* sSkinProvider1;
     sonaveld::ThemedPanel* sPanel1;
@@ -46,11 +54,17 @@ public:
     void Label1Click();
     void Label2Click();
 
+    /// Escape and requests to close it: the window stays open.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void createComponents(sonaveld::SkinManager* skinManager);
+
+    sonaveld::WindowFrame* m_frame;
+    QPointer<QWidget> m_previous; // active when it opened
 
     sonaveld::LinkOpener& m_links;
 };

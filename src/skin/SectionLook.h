@@ -5,6 +5,7 @@
 
 #include "FontColorList.h"
 #include "GradientText.h"
+#include "SkinState.h"
 
 #include <QColor>
 #include <QImage>
@@ -35,8 +36,8 @@ struct FadeSettings
     int iterations = 0;  ///< number of steps
 };
 
-/// A section of the skin ready for painting: one look for the normal state (0) and one for the
-/// hot states (1 hot, 2 pressed or checked), plus its animation and frame-keeping settings.
+/// A section of the skin ready for painting: one look for the normal state and one for the
+/// hot ones (hot, down), plus its animation and frame-keeping settings.
 struct SectionLook
 {
     QString name;
@@ -49,7 +50,10 @@ struct SectionLook
     /// are cached under it. 0 (a look made by hand) is never cached.
     quint64 id = 0;
 
-    const StateLook& forState(int state) const { return state <= 0 ? normal : hot; }
+    const StateLook& forState(SkinState state) const
+    {
+        return state == SkinState::Normal ? normal : hot;
+    }
 };
 
 /// The look of `record`, with the pattern tiles its PATTERN and HOTPATTERN look-ups found.

@@ -3,24 +3,19 @@
 
 #include "SkinManager.h"
 
-#include "EmbeddedPictures.h"
-#include "ResourceCatalog.h"
 #include "ThemeReader.h"
 
 namespace sonaveld {
 
-SkinManager::SkinManager(QObject* owner) : QObject(owner)
+SkinManager::SkinManager(QObject* owner, ThemeSource theme)
+    : QObject(owner), m_pictures(std::move(theme.picture)), m_pictures2x(std::move(theme.picture2x))
 {
-    const QByteArrayView stored = ResourceCatalog::find(kStoredThemeType, kStoredThemeName);
-    if (stored.isEmpty())
-        m_themeError = QStringLiteral("the program carries no theme");
+    if (theme.records)
+        loadInternalSkins(std::move(*theme.records));
+    else if (theme.data.isEmpty())
+        m_themeError = QStringLiteral("no theme was given");
     else
-        loadInternalSkins(stored);
-}
-
-SkinManager::SkinManager(QObject* owner, Theme theme) : QObject(owner)
-{
-    loadInternalSkins(std::move(theme));
+        loadInternalSkins(theme.data);
 }
 
 bool SkinManager::loadInternalSkins(QByteArrayView themeData)
@@ -64,23 +59,28 @@ void SkinManager::applySkin()
     m_patternPictures.clear();
     m_prepared = PreparedSkin();
     ++m_generation;
-    if (!m_skin)
+    if (!m_skin) {
+        emit skinChanged();
         return;
+    }
     m_skinName = m_skin->name;
     m_skinInfo = m_skin->version;
     // Sections and pictures are prepared from these when elements first ask for them, never
     // again at painting time.
-    m_masterBitmap =
-        imaging::embeddedPicture(m_skin->masterBitmap).convertToFormat(QImage::Format_RGB32);
+    m_masterBitmap = picture(m_skin->masterBitmap).convertToFormat(QImage::Format_RGB32);
     // The bitmap at twice its size (made at build time) only where a screen will show it.
-    const QString master = m_skin->masterBitmap;
-    const qsizetype slash = master.indexOf(u'/');
-    const QImage master2x = slash > 0 ? imaging::hiDpiPicture(QStringView(master).left(slash),
-                                                              QStringView(master).mid(slash + 1))
-                                      : QImage();
+    const QImage master2x = m_pictures2x && !m_skin->masterBitmap.isEmpty()
+                                ? m_pictures2x(m_skin->masterBitmap)
+                                : QImage();
     m_prepared = PreparedSkin(
         *m_skin, m_masterBitmap, [this](const PatternRecord& p) { return patternPicture(p); },
         master2x);
+    emit skinChanged();
+}
+
+QImage SkinManager::picture(const QString& resource) const
+{
+    return m_pictures && !resource.isEmpty() ? m_pictures(resource) : QImage();
 }
 
 QImage SkinManager::patternPicture(const PatternRecord& pattern) const
@@ -88,7 +88,7 @@ QImage SkinManager::patternPicture(const PatternRecord& pattern) const
     // Decoded when first asked for: the first frame needs the wood, nothing needs it sooner.
     auto found = m_patternPictures.constFind(pattern.image);
     if (found == m_patternPictures.constEnd())
-        found = m_patternPictures.insert(pattern.image, imaging::embeddedPicture(pattern.image));
+        found = m_patternPictures.insert(pattern.image, picture(pattern.image));
     return *found;
 }
 

@@ -28,11 +28,22 @@ QRgb rgbFromColorRef(quint32 ref)
     return qRgb(int(ref & 0xff), int((ref >> 8) & 0xff), int((ref >> 16) & 0xff));
 }
 
-/// The fill of `look` in an opaque 32-bit picture of `format` (RGB32, or premultiplied ARGB32,
-/// whose opaque pixels are the same words).
-QImage renderFillInto(const StateLook& look, QSize size, QImage::Format format)
+/// Copies `width` pixels of a tile's row, repeated, starting at its column `column`.
+void copyTiledRow(QRgb* row, int width, const QRgb* tileRow, int tileWidth, int column)
 {
-    QImage out(size, format);
+    for (int x = 0; x < width; column = 0) {
+        const int run = std::min(tileWidth - column, width - x);
+        std::copy_n(tileRow + column, run, row + x);
+        x += run;
+    }
+}
+
+/// The part `part` of the fill of `look` over an element of `size`, in an opaque 32-bit
+/// picture of `format` (RGB32, or premultiplied ARGB32, whose opaque pixels are the same words).
+/// The pattern is tiled and the gradient laid from the element's own top-left corner.
+QImage renderFillInto(const StateLook& look, QSize size, const QRect& part, QImage::Format format)
+{
+    QImage out(part.size(), format);
     if (out.isNull())
         return out;
     const QRgb color = look.color.rgb();
@@ -49,6 +60,8 @@ QImage renderFillInto(const StateLook& look, QSize size, QImage::Format format)
     const QVector<quint32> line =
         gradient > 0 ? gradientLine(look.gradient, across ? size.width() : size.height())
                      : QVector<quint32>();
+    const int left = part.left();
+    const int top = part.top();
     // Everything but the pattern, weighted and rounded, for one row (or column).
     struct Base
     {
@@ -66,40 +79,37 @@ QImage renderFillInto(const StateLook& look, QSize size, QImage::Format format)
                ((p >> 8 & 0xff) * share + b.g) / 100 << 8 | ((p & 0xff) * share + b.b) / 100;
     };
     const QImage& tile = look.pattern;
-    const int width = size.width();
+    const int width = part.width();
+    const int firstColumn = tiled ? left % tile.width() : 0;
     if (tiled && image == 100) {
         // The pattern alone (a window frame's): its rows copied, repeated from the left edge.
-        for (int y = 0; y < size.height(); ++y) {
-            auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int y = 0; y < part.height(); ++y) {
             const auto* tileRow =
-                reinterpret_cast<const QRgb*>(tile.constScanLine(y % tile.height()));
-            for (int x = 0; x < width; x += tile.width())
-                std::copy_n(tileRow, std::min(tile.width(), width - x), row + x);
+                reinterpret_cast<const QRgb*>(tile.constScanLine((top + y) % tile.height()));
+            copyTiledRow(reinterpret_cast<QRgb*>(out.scanLine(y)), width, tileRow, tile.width(),
+                         firstColumn);
         }
         return out;
     }
     std::vector<Base> columns;
     if (across)
         for (int x = 0; x < width; ++x)
-            columns.push_back(base(x));
-    for (int y = 0; y < size.height(); ++y) {
+            columns.push_back(base(left + x));
+    for (int y = 0; y < part.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
-        const Base rowBase = across ? Base{} : base(y);
+        const Base rowBase = across ? Base{} : base(top + y);
         if (!tiled) {
             for (int x = 0; x < width; ++x)
                 row[x] = pixel(color, across ? columns[size_t(x)] : rowBase);
             continue;
         }
-        // The tile's row, repeated from the left edge.
-        const auto* tileRow = reinterpret_cast<const QRgb*>(tile.constScanLine(y % tile.height()));
-        for (int x = 0; x < width; x += tile.width()) {
-            const int run = std::min(tile.width(), width - x);
-            if (across)
-                for (int i = 0; i < run; ++i)
-                    row[x + i] = pixel(tileRow[i], columns[size_t(x + i)]);
-            else
-                for (int i = 0; i < run; ++i)
-                    row[x + i] = pixel(tileRow[i], rowBase);
+        // The tile's row, repeated from the element's left edge.
+        const auto* tileRow =
+            reinterpret_cast<const QRgb*>(tile.constScanLine((top + y) % tile.height()));
+        for (int x = 0, column = firstColumn; x < width; ++x) {
+            row[x] = pixel(tileRow[column], across ? columns[size_t(x)] : rowBase);
+            if (++column == tile.width())
+                column = 0;
         }
     }
     return out;
@@ -126,36 +136,45 @@ FramePiece scaledPiece(const FramePiece& piece, int scale)
 }
 
 /// In a masked frame's corners the key colour lets the parent show: the fill is cut away there.
-void cutCornerHoles(QImage& out, const QImage& holes, const FramePiece& corner)
+/// `out` shows the element from `origin` on.
+void cutCornerHoles(QImage& out, QPoint origin, const QImage& holes, const FramePiece& corner)
 {
-    for (int y = 0; y < corner.target.height(); ++y) {
-        const uchar* hole = holes.constScanLine(corner.source.top() + y) + corner.source.left();
-        auto* row =
-            reinterpret_cast<QRgb*>(out.scanLine(corner.target.top() + y)) + corner.target.left();
-        for (int x = 0; x < corner.target.width(); ++x)
+    const QRect target = corner.target.translated(-origin) & out.rect();
+    const QPoint from =
+        corner.source.topLeft() + target.topLeft() + origin - corner.target.topLeft();
+    for (int y = 0; y < target.height(); ++y) {
+        const uchar* hole = holes.constScanLine(from.y() + y) + from.x();
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(target.top() + y)) + target.left();
+        for (int x = 0; x < target.width(); ++x)
             if (hole[x])
                 row[x] = 0;
     }
 }
 
-/// Draws the frame over `out`, which has `scale` device pixels per logical pixel (1, or 2 with
-/// the 2x frames): the frame is cut as at 1x and each piece doubled, so both look alike.
-void drawFrame(QImage& out, const ElementRequest& request, int scale)
+/// Draws the request's frame into `out`, which shows the element from `origin` on and has
+/// `scale` device pixels per logical pixel (1, or 2 with the 2x frames): the frame is cut as at
+/// 1x and each piece doubled, so both look alike.
+void drawFrame(QImage& out, QPoint origin, const ElementRequest& request, int scale)
 {
     const SkinPicture& picture = *request.frame;
+    const int index = frameIndex(request.state);
     const SkinPicture::Frame& frame =
-        scale == 1 ? picture.frame(request.state) : picture.frame(request.state, scale);
+        scale == 1 ? picture.frame(index) : picture.frame(index, scale);
     QVector<FramePiece> pieces = framePieces(picture.frameSize, picture.borderWidth, request.size,
                                              request.fillsInterior && picture.drawsMiddle());
     for (FramePiece& piece : pieces)
         piece = scaledPiece(piece, scale);
+    origin *= scale;
     if (!frame.holes.isNull())
         for (const FramePiece& piece : pieces)
             if (piece.kind == FramePiece::Kind::Corner)
-                cutCornerHoles(out, frame.holes, piece);
+                cutCornerHoles(out, origin, frame.holes, piece);
 
     QPainter painter(&out);
+    painter.translate(-origin);
     for (const FramePiece& piece : pieces) {
+        if (!piece.target.intersects(QRect(origin, out.size())))
+            continue;
         if (piece.kind == FramePiece::Kind::Corner) {
             // Device pixels to device pixels: a 2x frame is not shrunk to its logical size.
             if (scale == 1)
@@ -178,7 +197,7 @@ void drawFrame(QImage& out, const ElementRequest& request, int scale)
 
 QImage renderFill(const StateLook& look, QSize size)
 {
-    return renderFillInto(look, size, QImage::Format_RGB32);
+    return renderFillInto(look, size, QRect(QPoint(0, 0), size), QImage::Format_RGB32);
 }
 
 namespace {
@@ -210,6 +229,11 @@ int renderScale(const ElementRequest& request)
 
 QImage renderElement(const ElementRequest& request)
 {
+    return renderElement(request, QRect(QPoint(0, 0), request.size));
+}
+
+QImage renderElement(const ElementRequest& request, const QRect& part)
+{
     ++renderedElements;
     const int scale = renderScale(request);
     QImage out;
@@ -217,49 +241,66 @@ QImage renderElement(const ElementRequest& request)
         const StateLook& look = request.look->forState(request.state);
         const int shown = shownShare(request);
         if (shown > 0) {
-            out = renderFillInto(look, request.size, QImage::Format_ARGB32_Premultiplied);
+            // Enlarged, a part takes a pixel of the fill around it along, so it blends with its
+            // neighbours as the whole element enlarged would.
+            const QRect fillPart =
+                scale == 1 ? part : part.adjusted(-1, -1, 1, 1) & QRect(QPoint(0, 0), request.size);
+            out = renderFillInto(look, request.size, fillPart, QImage::Format_ARGB32_Premultiplied);
             if (shown < 100)
                 fadeOpaque(out, shown);
             // The fill's gradients and textures are smooth: enlarged smoothly they look as if
             // rendered at 2x, and the pattern still repeats from the element's corner.
             if (scale != 1 && !out.isNull())
-                out = out.scaled(request.size * scale, Qt::IgnoreAspectRatio,
+                out = out.scaled(fillPart.size() * scale, Qt::IgnoreAspectRatio,
                                  Qt::SmoothTransformation)
+                          .copy(QRect((part.topLeft() - fillPart.topLeft()) * scale,
+                                      part.size() * scale))
                           .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         }
     }
     if (out.isNull()) {
-        out = QImage(request.size * scale, QImage::Format_ARGB32_Premultiplied);
+        out = QImage(part.size() * scale, QImage::Format_ARGB32_Premultiplied);
         if (out.isNull())
             return out;
         out.fill(Qt::transparent);
     }
     if (request.frame && !request.frame->isEmpty())
-        drawFrame(out, request, scale);
+        drawFrame(out, part.topLeft(), request, scale);
     out.setDevicePixelRatio(scale);
     return out;
 }
 
 QPixmap elementPicture(const ElementRequest& request)
 {
-    if (request.size.isEmpty() || showsNothing(request))
+    return elementPicture(request, QRect(QPoint(0, 0), request.size));
+}
+
+QPixmap elementPicture(const ElementRequest& request, const QRect& part)
+{
+    if (part.isEmpty() || request.size.isEmpty() || showsNothing(request))
         return {};
     const bool cacheable =
         (!request.look || request.look->id) && (!request.frame || request.frame->id);
     if (!cacheable)
-        return QPixmap::fromImage(renderElement(request));
-    const QString key = QStringLiteral("sonaveld-element:%1:%2:%3:%4x%5:%6%7@%8")
-                            .arg(request.look ? request.look->id : 0)
-                            .arg(request.frame ? request.frame->id : 0)
-                            .arg(request.state)
-                            .arg(request.size.width())
-                            .arg(request.size.height())
-                            .arg(int(request.fillsInterior))
-                            .arg(int(request.onParentBackground))
-                            .arg(renderScale(request));
+        return QPixmap::fromImage(renderElement(request, part));
+    QString key = QStringLiteral("sonaveld-element:%1:%2:%3:%4x%5:%6%7@%8")
+                      .arg(request.look ? request.look->id : 0)
+                      .arg(request.frame ? request.frame->id : 0)
+                      .arg(frameIndex(request.state))
+                      .arg(request.size.width())
+                      .arg(request.size.height())
+                      .arg(int(request.fillsInterior))
+                      .arg(int(request.onParentBackground))
+                      .arg(renderScale(request));
+    if (part.size() != request.size || part.topLeft() != QPoint(0, 0))
+        key += QStringLiteral(":%1,%2,%3x%4")
+                   .arg(part.x())
+                   .arg(part.y())
+                   .arg(part.width())
+                   .arg(part.height());
     QPixmap picture;
     if (!QPixmapCache::find(key, &picture)) {
-        picture = QPixmap::fromImage(renderElement(request));
+        picture = QPixmap::fromImage(renderElement(request, part));
         QPixmapCache::insert(key, picture);
     }
     return picture;
@@ -345,11 +386,11 @@ int renderedElementCount()
     return renderedElements.load();
 }
 
-void paintGlyph(QPainter& painter, const SkinPicture& glyph, int state, const QRect& target)
+void paintGlyph(QPainter& painter, const SkinPicture& glyph, SkinState state, const QRect& target)
 {
     if (glyph.isEmpty() || target.isEmpty())
         return;
-    const QImage& image = glyph.frame(state, deviceRatio(painter)).keyed;
+    const QImage& image = glyph.frame(frameIndex(state), deviceRatio(painter)).keyed;
     const SmoothWhereScaled smooth(painter, image.devicePixelRatio());
     if (QSizeF(target.size()) == image.deviceIndependentSize())
         painter.drawImage(target.topLeft(), image);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "FontColorList.h"
+#include "SkinState.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -24,7 +25,7 @@ struct ElementRequest
 {
     const SectionLook* look = nullptr;  ///< background values; none: no background
     const SkinPicture* frame = nullptr; ///< the BORDERSMASK picture; none: no frame
-    int state = 0;                      ///< 0 normal, 1 hot, 2 pressed or checked
+    SkinState state = SkinState::Normal;
     QSize size;
     /// Buttons, tool buttons, the check box and the track-bar channel fill their interior with
     /// the frame's middle piece; panels, window frames and group boxes do not.
@@ -52,6 +53,9 @@ QImage renderFill(const StateLook& look, QSize size);
 /// Rendered at twice the size (device pixel ratio 2) where renderScale() says so: the frame
 /// from its 2x frames, cut as at 1x with every piece doubled, over the fill smoothly enlarged.
 QImage renderElement(const ElementRequest& request);
+/// The part `part` of that picture, rendered alone (a window's frame edge, without the rest of
+/// the window).
+QImage renderElement(const ElementRequest& request, const QRect& part);
 
 /// 2 where the request's device pixel ratio is above 1 and its frame (if any) has 2x frames,
 /// else 1.
@@ -61,6 +65,8 @@ int renderScale(const ElementRequest& request);
 /// skin, so an unchanged element is rendered once and then only copied. Null for an element
 /// that shows nothing (see-through, without a frame): there is nothing to draw.
 QPixmap elementPicture(const ElementRequest& request);
+/// The part `part` of the element's picture, rendered and cached alone.
+QPixmap elementPicture(const ElementRequest& request, const QRect& part);
 
 /// Draws the element with its top-left corner at `at`.
 void paintElement(QPainter& painter, QPoint at, const ElementRequest& request);
@@ -75,7 +81,7 @@ int renderedElementCount();
 
 /// Draws one frame of a glyph picture whole, key colour transparent, stretched to `target`
 /// when the sizes differ; from its 2x frames where the painter's device pixel ratio is above 1.
-void paintGlyph(QPainter& painter, const SkinPicture& glyph, int state, const QRect& target);
+void paintGlyph(QPainter& painter, const SkinPicture& glyph, SkinState state, const QRect& target);
 
 /// Draws `image` into `target`, smoothly scaled where it is 2x art and the painter's device has
 /// another pixel ratio (a 1.5x screen).

@@ -41,11 +41,11 @@ struct SkinPicture
     quint64 id = 0;
 
     bool isEmpty() const { return frames.isEmpty(); }
-    /// The frame for `state`; a state past the last frame takes the last one.
-    const Frame& frame(int state) const;
-    /// The frame for `state` to draw on a device of `devicePixelRatio`: from the 2x frames above
-    /// a ratio of 1 where there are any.
-    const Frame& frame(int state, qreal devicePixelRatio) const;
+    /// Frame `index` (frameIndex() of a state); past the last frame, the last one.
+    const Frame& frame(int index) const;
+    /// Frame `index` to draw on a device of `devicePixelRatio`: from the 2x frames above a
+    /// ratio of 1 where there are any.
+    const Frame& frame(int index, qreal devicePixelRatio) const;
     bool hasHiDpi() const { return !hiDpiFrames.isEmpty(); }
     /// Whether a cut frame draws its middle piece over an element that fills its interior.
     bool drawsMiddle() const { return maskType != 0 || borderWidth == 0; }

@@ -111,7 +111,7 @@ ElementRequest WindowDecoration::frameRequest(QSize outer, bool active) const
     // A window's frame has nothing below it, and never draws its middle piece.
     return {.look = m_frameLook,
             .frame = m_frame,
-            .state = active ? 1 : 0,
+            .state = skinState({.active = active}),
             .size = outer,
             .fillsInterior = false,
             .onParentBackground = false};
@@ -122,32 +122,28 @@ bool WindowDecoration::keepsFrame() const
     return m_frameLook && m_frameLook->keepsFrame;
 }
 
-void WindowDecoration::paintFramePicture(QPainter& painter, const QPixmap& picture) const
+QVector<QRect> WindowDecoration::frameEdges(QSize outer) const
 {
-    const qreal ratio = picture.devicePixelRatio();
-    if (ratio == 1.0) {
-        for (const QRect& edge : edges(picture.size(), borderWidth()))
-            painter.drawPixmap(edge.topLeft(), picture, edge);
-        return;
-    }
-    // A frame rendered from 2x art: each edge from its device pixels, smoothly where the screen
-    // has another ratio.
-    painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform,
-                          painter.device() && painter.device()->devicePixelRatioF() != ratio);
-    for (const QRect& edge : edges(picture.deviceIndependentSize().toSize(), borderWidth()))
-        painter.drawPixmap(QRectF(edge), picture,
-                           QRectF(edge.topLeft() * ratio, QSizeF(edge.size()) * ratio));
-    painter.restore();
+    return edges(outer, borderWidth());
 }
 
 void WindowDecoration::paintFrame(QPainter& painter, QSize outer, bool active,
                                   const QPalette& palette) const
 {
     if (isSkinned()) {
-        ElementRequest request = frameRequest(outer, active);
-        request.devicePixelRatio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-        paintFramePicture(painter, elementPicture(request));
+        // Each edge is rendered alone, as it lies in the frame of the whole window; from the
+        // 2x art on a screen of a higher pixel ratio, smoothly where that ratio is not 2.
+        ElementRequest frame = frameRequest(outer, active);
+        const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+        frame.devicePixelRatio = ratio;
+        const bool smooth = renderScale(frame) != 1 && renderScale(frame) != ratio;
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+        for (const QRect& edge : frameEdges(outer))
+            painter.drawPixmap(edge.topLeft(),
+                               keepsFrame() ? elementPicture(frame, edge)
+                                            : QPixmap::fromImage(renderElement(frame, edge)));
+        painter.restore();
         return;
     }
     // A plain raised frame in the window's colour.
@@ -165,12 +161,13 @@ void WindowDecoration::paintFrame(QPainter& painter, QSize outer, bool active,
 
 FontColors WindowDecoration::captionColors(bool active) const
 {
-    return m_titleLook ? m_titleLook->forState(active ? 1 : 0).font : FontColors{};
+    return m_titleLook ? m_titleLook->forState(skinState({.active = active})).font : FontColors{};
 }
 
 FontColors WindowDecoration::menuRowColors(bool highlighted) const
 {
-    return m_itemLook ? m_itemLook->forState(highlighted ? 1 : 0).font : FontColors{};
+    return m_itemLook ? m_itemLook->forState(skinState({.hovered = highlighted})).font
+                      : FontColors{};
 }
 
 const SkinPicture* WindowDecoration::glyph(TitleButtonKind kind) const
@@ -182,9 +179,9 @@ void WindowDecoration::paintPlainButton(QPainter& painter, const TitleButtonView
                                         const QPalette& palette) const
 {
     const QRect r = button.rect.adjusted(0, 0, -1, -1);
-    painter.fillRect(button.rect, button.state == 1 ? palette.color(QPalette::Light)
-                                                    : palette.color(QPalette::Button));
-    const bool sunken = button.state == 2;
+    painter.fillRect(button.rect, button.state == SkinState::Hot ? palette.color(QPalette::Light)
+                                                                 : palette.color(QPalette::Button));
+    const bool sunken = button.state == SkinState::Down;
     painter.setPen(palette.color(sunken ? QPalette::Shadow : QPalette::Light));
     painter.drawLine(r.topLeft(), r.topRight());
     painter.drawLine(r.topLeft(), r.bottomLeft());
@@ -204,7 +201,7 @@ void WindowDecoration::paintPlainButton(QPainter& painter, const TitleButtonView
 void WindowDecoration::paintTitleBar(QPainter& painter, const TitleBarView& bar,
                                      const QPalette& palette) const
 {
-    const int state = bar.active ? 1 : 0;
+    const SkinState state = skinState({.active = bar.active});
     FontColors colors;
     if (isSkinned()) {
         paintElement(
@@ -312,9 +309,11 @@ void WindowDecoration::paintMenuRow(QPainter& painter, const MenuRowView& row, c
     FontColors colors;
     if (skinned) {
         if (highlighted)
-            paintElement(
-                painter, row.rect.topLeft(),
-                {.look = m_itemLook, .frame = m_itemFrame, .state = 1, .size = row.rect.size()});
+            paintElement(painter, row.rect.topLeft(),
+                         {.look = m_itemLook,
+                          .frame = m_itemFrame,
+                          .state = SkinState::Hot,
+                          .size = row.rect.size()});
         colors = menuRowColors(highlighted);
     } else {
         if (highlighted)

@@ -27,8 +27,8 @@ enum class TitleButtonKind { Minimize, Close };
 struct TitleButtonView
 {
     TitleButtonKind kind = TitleButtonKind::Close;
-    QRect rect{};  ///< in the title bar
-    int state = 0; ///< 0 normal, 1 under the pointer, 2 pressed
+    QRect rect{}; ///< in the title bar
+    SkinState state = SkinState::Normal;
 };
 
 /// A title bar as it is to be shown.
@@ -87,15 +87,15 @@ public:
     /// The caption font: the window's, bold.
     static QFont captionFont(const QFont& windowFont);
 
-    /// The frame of a window of `outer` size as the painter renders it (a picture of the whole
-    /// window; only its edges show around the title bar and the client area).
+    /// The frame of a window of `outer` size as an element the size of the window; only its
+    /// edges show around the title bar and the client area, and only they are rendered.
     ElementRequest frameRequest(QSize outer, bool active) const;
-    /// Whether the window holds its painted frame while its size is unchanged.
+    /// Whether the frame's edges are held once painted (cached by state and length).
     bool keepsFrame() const;
-    /// Draws the frame of a window of `outer` size: its edges, `border` pixels thick.
+    /// The four edges of a window of `outer` size, borderWidth() thick: top, bottom, left, right.
+    QVector<QRect> frameEdges(QSize outer) const;
+    /// Draws the frame of a window of `outer` size: its edges, each from a picture of its own.
     void paintFrame(QPainter& painter, QSize outer, bool active, const QPalette& palette) const;
-    /// The same from a picture made by frameRequest(), drawn only where the edges are.
-    void paintFramePicture(QPainter& painter, const QPixmap& picture) const;
 
     void paintTitleBar(QPainter& painter, const TitleBarView& bar, const QPalette& palette) const;
     /// Where the caption is drawn in a bar of `size` whose leftmost button starts at `buttonsLeft`.

@@ -4,7 +4,6 @@
 #include "Accessibility.h"
 
 #include "EffectLabel.h"
-#include "Form.h"
 #include "PictureBox.h"
 #include "TextLabel.h"
 #include "ThemedToolBar.h"
@@ -12,8 +11,10 @@
 #include "TitleBar.h"
 #include "ToolButton.h"
 #include "TuningDisplay.h"
+#include "WindowFrame.h"
 
 #include <QAccessibleWidget>
+#include <QPointer>
 
 #include <cmath>
 
@@ -42,15 +43,14 @@ public:
         return QAccessibleWidget::text(t);
     }
 
+    // Checkable and checked as the button is; its changes reach assistive tools from Qt's
+    // button class itself.
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        if (button()->buttonStyle() == ToolButton::Style::Check) {
-            s.checkable = true;
-            s.checked = button()->isDown();
-        } else {
-            s.pressed = button()->isDown();
-        }
+        s.checkable = button()->isCheckable();
+        s.checked = button()->isChecked();
+        s.pressed = button()->isHeld();
         return s;
     }
 
@@ -173,20 +173,20 @@ public:
 class CaptionAccessible : public QAccessibleWidget
 {
 public:
-    CaptionAccessible(QWidget* widget, QAccessible::Role role, const Form* form)
-        : QAccessibleWidget(widget, role), m_form(form)
+    CaptionAccessible(QWidget* widget, QAccessible::Role role, const WindowFrame* frame)
+        : QAccessibleWidget(widget, role), m_frame(frame)
     {
     }
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return nameOr(widget(), m_form->caption());
+            return nameOr(widget(), m_frame ? m_frame->caption() : QString());
         return QAccessibleWidget::text(t);
     }
 
 private:
-    const Form* m_form;
+    QPointer<const WindowFrame> m_frame;
 };
 
 QAccessibleInterface* accessibleFor(const QString&, QObject* object)
@@ -205,15 +205,19 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object)
         return new QAccessibleWidget(bar, QAccessible::ToolBar);
     if (auto* picture = qobject_cast<PictureBox*>(object))
         return new QAccessibleWidget(picture, QAccessible::Graphic);
-    if (auto* form = qobject_cast<Form*>(object))
-        return new CaptionAccessible(form, QAccessible::Window, form);
-    if (auto* form = qobject_cast<Form*>(object->parent())) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return nullptr;
+    if (widget->isWindow())
+        if (const WindowFrame* frame = WindowFrame::of(widget))
+            return new CaptionAccessible(widget, QAccessible::Window, frame);
+    if (const WindowFrame* frame = WindowFrame::of(widget->parentWidget())) {
         // The window's frame parts: its title bar, and the client area that holds the
         // components.
-        if (auto* bar = qobject_cast<TitleBar*>(object))
-            return new CaptionAccessible(bar, QAccessible::TitleBar, form);
-        if (object == form->client())
-            return new QAccessibleWidget(form->client(), QAccessible::Pane);
+        if (auto* bar = qobject_cast<TitleBar*>(widget))
+            return new CaptionAccessible(bar, QAccessible::TitleBar, frame);
+        if (widget == frame->client())
+            return new QAccessibleWidget(widget, QAccessible::Pane);
     }
     return nullptr;
 }

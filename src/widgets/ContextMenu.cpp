@@ -3,18 +3,19 @@
 
 #include "ContextMenu.h"
 
-#include "Form.h"
+#include "WindowFrame.h"
 
 namespace sonaveld {
 
-ContextMenu::ContextMenu(Form* window) : WindowMenu(window), m_window(window)
+ContextMenu::ContextMenu(WindowFrame* frame)
+    : WindowMenu(frame->window(), &frame->decoration()), m_frame(frame)
 {
     setObjectName(QStringLiteral("ContextMenu"));
 }
 
 ContextMenu* ContextMenu::addSubmenu(const QString& title)
 {
-    auto* submenu = new ContextMenu(m_window);
+    auto* submenu = new ContextMenu(m_frame);
     submenu->setTitle(title);
     addMenu(submenu);
     return submenu;

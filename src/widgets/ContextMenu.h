@@ -7,6 +7,8 @@
 
 namespace sonaveld {
 
+class WindowFrame;
+
 /// A menu opened over a window's client area, in the look of its window menu (which draws a
 /// check mark before the entries in use and an arrow after entries that open a submenu).
 /// Submenus are context menus of the same window, so they wear the same look.
@@ -14,13 +16,14 @@ class ContextMenu : public WindowMenu
 {
     Q_OBJECT
 public:
-    explicit ContextMenu(Form* window);
+    /// Drawn by `frame`'s decoration, which is the frame's own and outlives its skins.
+    explicit ContextMenu(WindowFrame* frame);
 
     /// A submenu titled `title`, added as the next entry.
     ContextMenu* addSubmenu(const QString& title);
 
 private:
-    Form* m_window;
+    WindowFrame* m_frame;
 };
 
 } // namespace sonaveld

@@ -3,7 +3,6 @@
 
 #include "SkinProvider.h"
 
-#include "Form.h"
 #include "SkinManager.h"
 
 #include <QWidget>
@@ -13,14 +12,19 @@ namespace sonaveld {
 SkinProvider::SkinProvider(QWidget* window, SkinManager* manager)
     : QObject(window), m_window(window), m_manager(manager)
 {
+    applyWindowColor();
+    if (m_manager)
+        connect(m_manager, &SkinManager::skinChanged, this, &SkinProvider::applyWindowColor);
+}
+
+void SkinProvider::applyWindowColor()
+{
     // The frame gives its window the skin's window colour.
     if (m_manager && !m_manager->prepared().isEmpty()) {
         QPalette palette = m_window->palette();
         palette.setColor(QPalette::Window, m_manager->prepared().windowColor());
         m_window->setPalette(palette);
     }
-    if (auto* form = qobject_cast<Form*>(window))
-        form->setSkinProvider(this);
 }
 
 void SkinProvider::setBorderIcons(BorderIcons icons)

@@ -12,8 +12,9 @@ namespace sonaveld {
 
 class SkinManager;
 
-/// Draws one window's frame and title bar from the theme. Non-visual; one per window. A Form
-/// hands its frame, title bar and window menu to the provider it is given.
+/// Which skin and border icons one window's frame and title bar take (a WindowFrame is given
+/// it). Non-visual; one per window. Gives its window the skin's window colour, again whenever
+/// the manager applies a skin.
 class SkinProvider : public QObject
 {
     Q_OBJECT
@@ -45,6 +46,8 @@ private:
     SkinManager* m_manager;
     QString m_section = QStringLiteral("FORM");
     BorderIcons m_borderIcons = BorderIcons(SystemMenu | Minimize);
+
+    void applyWindowColor();
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(SkinProvider::BorderIcons)

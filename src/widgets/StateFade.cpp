@@ -9,7 +9,7 @@ namespace sonaveld {
 
 StateFade::StateFade(QObject* parent) : QObject(parent) {}
 
-void StateFade::fadeTo(int state, int steps, int interval)
+void StateFade::fadeTo(SkinState state, int steps, int interval)
 {
     if (state == m_to)
         return;
@@ -32,7 +32,7 @@ void StateFade::fadeTo(int state, int steps, int interval)
     emit changed();
 }
 
-void StateFade::jumpTo(int state)
+void StateFade::jumpTo(SkinState state)
 {
     m_timer.stop();
     const bool differs = state != m_to || isRunning();
@@ -42,11 +42,11 @@ void StateFade::jumpTo(int state)
         emit changed();
 }
 
-void StateFade::follow(int state, const FadeSettings& settings, bool separateOut)
+void StateFade::follow(SkinState state, const FadeSettings& settings, bool separateOut)
 {
     if (state == m_to)
         return;
-    if (!settings.enabled || state == 2) {
+    if (!settings.enabled || state == SkinState::Down) {
         jumpTo(state);
         return;
     }

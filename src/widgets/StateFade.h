@@ -22,9 +22,9 @@ public:
     explicit StateFade(QObject* parent = nullptr);
 
     /// The state shown once the fade is over (the one to paint when none runs).
-    int state() const { return m_to; }
+    SkinState state() const { return m_to; }
     /// The state the running fade started from.
-    int fromState() const { return m_from; }
+    SkinState fromState() const { return m_from; }
     bool isRunning() const { return m_step < m_steps; }
     int step() const { return m_step; }
     int steps() const { return m_steps; }
@@ -34,15 +34,15 @@ public:
 
     /// Goes to `state` in `steps` steps `interval` milliseconds apart; with fewer than two steps
     /// or no interval, at once. Going back to where a running fade came from retraces it.
-    void fadeTo(int state, int steps, int interval);
+    void fadeTo(SkinState state, int steps, int interval);
     /// Shows `state` at once, ending any fade (a press does this).
-    void jumpTo(int state);
+    void jumpTo(SkinState state);
 
-    /// How themed elements follow a change of state: a press (state 2) shows at once, as does
+    /// How themed elements follow a change of state: a press (Down) shows at once, as does
     /// any change while the section does not fade; other changes fade in the section's steps,
     /// `intervalIn` apart, or on the way back to normal `intervalOut` apart when `separateOut`
     /// (track bars; buttons use `intervalIn` both ways).
-    void follow(int state, const FadeSettings& settings, bool separateOut);
+    void follow(SkinState state, const FadeSettings& settings, bool separateOut);
     /// One step of the running fade.
     void advance();
 
@@ -55,8 +55,8 @@ protected:
 
 private:
     QBasicTimer m_timer;
-    int m_from = 0;
-    int m_to = 0;
+    SkinState m_from = SkinState::Normal;
+    SkinState m_to = SkinState::Normal;
     int m_step = 0;
     int m_steps = 0;
     int m_interval = 0;

@@ -3,9 +3,9 @@
 
 #include "ThemedButton.h"
 
-#include "ElementState.h"
 #include "InteractionWatcher.h"
 #include "SkinPainter.h"
+#include "SkinState.h"
 
 #include <QPainter>
 
@@ -26,7 +26,7 @@ ThemedButton::ThemedButton(QWidget* parent, SkinManager* manager, const QString&
 
 void ThemedButton::followState()
 {
-    const int state =
+    const SkinState state =
         sonaveld::skinState({.hovered = underMouse(), .focused = hasFocus(), .pressed = isDown()});
     if (const SectionLook* section = look())
         m_fade.follow(state, section->fade, false);

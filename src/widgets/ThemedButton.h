@@ -20,7 +20,7 @@ public:
     ThemedButton(QWidget* parent, SkinManager* manager, const QString& section);
 
     /// The skin state the button shows once any fade is over.
-    int skinState() const { return m_fade.state(); }
+    SkinState skinState() const { return m_fade.state(); }
     /// The fade between its looks, for whoever needs to step or watch it.
     StateFade& fade() { return m_fade; }
 

@@ -3,10 +3,10 @@
 
 #include "ThemedCheckBox.h"
 
-#include "ElementState.h"
 #include "InteractionWatcher.h"
 #include "PreparedSkin.h"
 #include "SkinPainter.h"
+#include "SkinState.h"
 
 #include <QPainter>
 
@@ -44,7 +44,7 @@ const SkinPicture* ThemedCheckBox::glyph() const
     return prepared->picture(kGlyphSection, u"BOXUNCHECKED");
 }
 
-int ThemedCheckBox::skinState() const
+SkinState ThemedCheckBox::skinState() const
 {
     return sonaveld::skinState(
         {.hovered = underMouse(), .focused = hasFocus(), .pressed = isDown()});
@@ -72,7 +72,7 @@ void ThemedCheckBox::paintEvent(QPaintEvent* event)
         QCheckBox::paintEvent(event);
         return;
     }
-    const int state = skinState();
+    const SkinState state = skinState();
     QPainter painter(this);
     paintElement(painter, {}, {.look = section, .frame = frame(), .state = state, .size = size()});
     const QRect box = glyphRect();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "SkinData.h"
+#include "SkinState.h"
 
 #include <QCheckBox>
 
@@ -20,7 +21,7 @@ public:
     ThemedCheckBox(QWidget* parent, SkinManager* manager, const QString& section);
 
     /// The skin state the box is drawn in now.
-    int skinState() const;
+    SkinState skinState() const;
     /// Where the check glyph lies (empty without a skin).
     QRect glyphRect() const;
 

@@ -3,10 +3,13 @@
 
 #include "ThemedToolBar.h"
 
+#include "ImageList.h"
 #include "SkinPainter.h"
 #include "ToolButton.h"
 
+#include <QButtonGroup>
 #include <QPainter>
+#include <QStyleOptionButton>
 
 namespace sonaveld {
 
@@ -38,6 +41,26 @@ void ThemedToolBar::addButton(ToolButton* button)
 {
     m_buttons.push_back(button);
     layoutButtons();
+    regroup();
+}
+
+void ThemedToolBar::regroup()
+{
+    qDeleteAll(m_groups);
+    m_groups.clear();
+    QButtonGroup* group = nullptr;
+    for (ToolButton* b : std::as_const(m_buttons)) {
+        if (!b->isGrouped() || b->buttonStyle() != ToolButton::Style::Check) {
+            group = nullptr;
+            continue;
+        }
+        if (!group) {
+            group = new QButtonGroup(this);
+            group->setExclusive(true);
+            m_groups.push_back(group);
+        }
+        group->addButton(b);
+    }
 }
 
 void ThemedToolBar::resizeEvent(QResizeEvent*)
@@ -54,6 +77,29 @@ void ThemedToolBar::paintEvent(QPaintEvent*)
     paintElement(painter, {}, {.look = look(), .frame = frame(), .size = size()});
 }
 
+void ThemedToolBar::paintButton(QPainter& painter, const ToolButton& button) const
+{
+    if (const SectionLook* face = button.look()) {
+        paintElement(painter, {},
+                     {.look = face,
+                      .frame = button.frame(),
+                      .state = button.skinState(),
+                      .size = button.size(),
+                      .fillsInterior = true});
+    } else if (button.isDown() || button.isHot() || button.isHeld()) {
+        // Without a skin, a standard tool button face.
+        QStyleOptionButton option;
+        option.initFrom(&button);
+        option.state |=
+            (button.isDown() || button.isHeld()) ? QStyle::State_Sunken : QStyle::State_Raised;
+        if (button.isHot())
+            option.state |= QStyle::State_MouseOver;
+        button.style()->drawPrimitive(QStyle::PE_PanelButtonTool, &option, &painter, &button);
+    }
+    if (m_images)
+        m_images->draw(painter, button.glyphOrigin(), button.imageIndex());
+}
+
 void ThemedToolBar::layoutButtons()
 {
     int x = 0;
@@ -66,28 +112,6 @@ void ThemedToolBar::layoutButtons()
         b->setGeometry(QRect(QPoint(x, y), m_buttonSize));
         x += m_buttonSize.width();
     }
-}
-
-void ThemedToolBar::buttonClicked(ToolButton* button)
-{
-    const int index = int(m_buttons.indexOf(button));
-    if (index < 0)
-        return;
-    if (button->buttonStyle() == ToolButton::Style::Check) {
-        if (button->isGrouped()) {
-            auto inGroup = [](const ToolButton* b) {
-                return b->isGrouped() && b->buttonStyle() == ToolButton::Style::Check;
-            };
-            for (int i = index - 1; i >= 0 && inGroup(m_buttons[i]); --i)
-                m_buttons[i]->setDown(false);
-            for (int i = index + 1; i < m_buttons.size() && inGroup(m_buttons[i]); ++i)
-                m_buttons[i]->setDown(false);
-            button->setDown(true);
-        } else {
-            button->setDown(!button->isDown());
-        }
-    }
-    emit button->clicked(button);
 }
 
 } // namespace sonaveld

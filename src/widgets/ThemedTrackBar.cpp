@@ -3,10 +3,10 @@
 
 #include "ThemedTrackBar.h"
 
-#include "ElementState.h"
 #include "InteractionWatcher.h"
 #include "SkinPainter.h"
 #include "SkinPicture.h"
+#include "SkinState.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -145,9 +145,9 @@ ThemedTrackBar::ThemedTrackBar(QWidget* parent, SkinManager* manager, const QStr
 
 void ThemedTrackBar::followState()
 {
-    const int state = sonaveld::skinState({.hovered = underMouse(),
-                                           .focused = hasFocus(),
-                                           .pressed = isSliderDown() || m_channelPressed});
+    const SkinState state = sonaveld::skinState({.hovered = underMouse(),
+                                                 .focused = hasFocus(),
+                                                 .pressed = isSliderDown() || m_channelPressed});
     if (const SectionLook* section = look())
         m_fade.follow(state, section->fade, true);
     else
@@ -231,7 +231,7 @@ void ThemedTrackBar::paintEvent(QPaintEvent*)
 
 void ThemedTrackBar::paintSkinned(QPainter& painter, const SectionLook& section)
 {
-    const int state = m_fade.state();
+    const SkinState state = m_fade.state();
     paintElement(painter, {}, {.look = &section, .frame = frame(), .state = state, .size = size()});
     // The channel picture at its own height, centred across the channel.
     if (const SkinPicture* channel = picture(u"SLIDERCHANNEL")) {
@@ -251,8 +251,9 @@ void ThemedTrackBar::paintSkinned(QPainter& painter, const SectionLook& section)
         const QRect place = thumbRect();
         if (m_fade.isRunning()) {
             const qreal ratio = devicePixelRatioF();
-            const QImage mixed = blendPictures(thumb->frame(m_fade.fromState(), ratio).keyed,
-                                               thumb->frame(state, ratio).keyed, m_fade.amount());
+            const QImage mixed =
+                blendPictures(thumb->frame(frameIndex(m_fade.fromState()), ratio).keyed,
+                              thumb->frame(frameIndex(state), ratio).keyed, m_fade.amount());
             drawScaledImage(painter, place, mixed);
         } else {
             paintGlyph(painter, *thumb, state, place);

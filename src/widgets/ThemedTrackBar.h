@@ -54,7 +54,7 @@ public:
     int tickMarkTop() const;
 
     /// The skin state of the thumb once any fade is over.
-    int skinState() const { return m_fade.state(); }
+    SkinState skinState() const { return m_fade.state(); }
     StateFade& fade() { return m_fade; }
 
 signals:

@@ -3,18 +3,17 @@
 
 #include "TitleBar.h"
 
-#include "ElementState.h"
-#include "Form.h"
-#include "WindowManager.h"
+#include "SkinState.h"
+#include "WindowMover.h"
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QWindow>
 
 namespace sonaveld {
 
-TitleBar::TitleBar(Form* window) : QWidget(window), m_window(window)
+TitleBar::TitleBar(QWidget* window, const WindowDecoration* decoration, WindowMover* mover)
+    : QWidget(window), m_decoration(decoration), m_mover(mover)
 {
     setObjectName(QStringLiteral("TitleBar"));
     setFocusPolicy(Qt::NoFocus);
@@ -25,21 +24,36 @@ void TitleBar::setButtons(const QVector<TitleButtonKind>& buttons)
 {
     m_buttons = buttons;
     m_hovered = m_pressed = -1;
+    layoutButtons();
     update();
+}
+
+void TitleBar::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    update();
+}
+
+void TitleBar::layoutButtons()
+{
+    m_buttonRects = WindowDecoration::buttonRects(size(), int(m_buttons.size()));
+}
+
+void TitleBar::resizeEvent(QResizeEvent*)
+{
+    layoutButtons();
 }
 
 QRect TitleBar::buttonRect(TitleButtonKind kind) const
 {
     const qsizetype index = m_buttons.indexOf(kind);
-    return index < 0 ? QRect()
-                     : WindowDecoration::buttonRects(size(), int(m_buttons.size()))[index];
+    return index < 0 ? QRect() : m_buttonRects[index];
 }
 
 int TitleBar::buttonAt(QPoint pos) const
 {
-    const QVector<QRect> rects = WindowDecoration::buttonRects(size(), int(m_buttons.size()));
-    for (int i = 0; i < rects.size(); ++i)
-        if (rects[i].contains(pos))
+    for (int i = 0; i < m_buttonRects.size(); ++i)
+        if (m_buttonRects[i].contains(pos))
             return i;
     return -1;
 }
@@ -47,16 +61,16 @@ int TitleBar::buttonAt(QPoint pos) const
 TitleBarView TitleBar::view() const
 {
     TitleBarView bar{.size = size(),
-                     .caption = m_window->caption(),
-                     .font = m_window->font(),
-                     .active = m_window->isActiveWindow(),
+                     .caption = m_caption,
+                     .font = window()->font(),
+                     .active = window()->isActiveWindow(),
                      .buttons = {}};
-    const QVector<QRect> rects = WindowDecoration::buttonRects(size(), int(m_buttons.size()));
     for (int i = 0; i < m_buttons.size(); ++i) {
         // A pressed button shows pressed only while the pointer is still over it.
         const bool held = m_pressed == i && m_hovered == i;
-        const int state = skinState({.hovered = m_hovered == i && m_pressed < 0, .pressed = held});
-        bar.buttons.push_back({m_buttons[i], rects[i], state});
+        const SkinState state =
+            skinState({.hovered = m_hovered == i && m_pressed < 0, .pressed = held});
+        bar.buttons.push_back({m_buttons[i], m_buttonRects[i], state});
     }
     return bar;
 }
@@ -64,7 +78,7 @@ TitleBarView TitleBar::view() const
 void TitleBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    m_window->decoration().paintTitleBar(painter, view(), palette());
+    m_decoration->paintTitleBar(painter, view(), palette());
 }
 
 void TitleBar::setHovered(int index)
@@ -73,23 +87,6 @@ void TitleBar::setHovered(int index)
         return;
     m_hovered = index;
     update();
-}
-
-void TitleBar::startMove(QMouseEvent* event)
-{
-    QWindow* handle = m_window->windowHandle();
-    if (handle && windowmanager::mayMoveWindows()) {
-        // Qt starts the move from its own idea of the window's place, which trails a window
-        // manager's placement of a new window for a while.
-        const std::optional<QPoint> place = windowmanager::screenPosition(handle);
-        if (place && *place != m_window->geometry().topLeft())
-            handle->setPosition(*place);
-        if (handle->startSystemMove())
-            return;
-    }
-    // No window manager to move it: the window follows the pointer until the button is up.
-    m_dragging = true;
-    m_grip = event->globalPosition().toPoint() - m_window->pos();
 }
 
 void TitleBar::mousePressEvent(QMouseEvent* event)
@@ -103,13 +100,13 @@ void TitleBar::mousePressEvent(QMouseEvent* event)
     if (m_pressed >= 0)
         update();
     else
-        startMove(event);
+        m_mover->startDrag(event->globalPosition().toPoint());
 }
 
 void TitleBar::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_dragging) {
-        m_window->move(event->globalPosition().toPoint() - m_grip);
+    if (m_mover->isDragging()) {
+        m_mover->dragTo(event->globalPosition().toPoint());
         return;
     }
     setHovered(buttonAt(event->position().toPoint()));
@@ -121,7 +118,7 @@ void TitleBar::mouseReleaseEvent(QMouseEvent* event)
         QWidget::mouseReleaseEvent(event);
         return;
     }
-    m_dragging = false;
+    m_mover->endDrag();
     const int pressed = m_pressed;
     m_pressed = -1;
     const int under = buttonAt(event->position().toPoint());
@@ -147,11 +144,11 @@ void TitleBar::leaveEvent(QEvent* event)
 
 void TitleBar::contextMenuEvent(QContextMenuEvent* event)
 {
-    // Opened once the click is over: a quick second right click comes as a press and then a
+    // Asked for once the click is over: a quick second right click comes as a press and then a
     // double click, which would reach the menu already open and close it again.
     const QPoint at = event->globalPos();
     QMetaObject::invokeMethod(
-        this, [this, at] { m_window->showWindowMenu(at); }, Qt::QueuedConnection);
+        this, [this, at] { emit menuRequested(at); }, Qt::QueuedConnection);
 }
 
 } // namespace sonaveld

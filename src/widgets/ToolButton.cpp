@@ -3,19 +3,17 @@
 
 #include "ToolButton.h"
 
-#include "ElementState.h"
 #include "ImageList.h"
-#include "SkinPainter.h"
 #include "ThemedToolBar.h"
 
+#include <QButtonGroup>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionButton>
 
 namespace sonaveld {
 
 ToolButton::ToolButton(ThemedToolBar* toolBar)
-    : QWidget(toolBar), Themed(toolBar->skinData().manager, QStringLiteral("TOOLBUTTON")),
+    : QAbstractButton(toolBar), Themed(toolBar->skinData().manager, QStringLiteral("TOOLBUTTON")),
       m_toolBar(toolBar)
 {
     setFocusPolicy(Qt::NoFocus);
@@ -25,10 +23,15 @@ ToolButton::ToolButton(ThemedToolBar* toolBar)
 
 void ToolButton::setDown(bool down)
 {
-    if (m_down == down)
+    if (isChecked() == down)
         return;
-    m_down = down;
-    update();
+    // An exclusive group refuses to raise its checked button; from code it may be raised.
+    QButtonGroup* exclusive = group() && group()->exclusive() ? group() : nullptr;
+    if (exclusive && !down)
+        exclusive->setExclusive(false);
+    setChecked(down);
+    if (exclusive && !down)
+        exclusive->setExclusive(true);
 }
 
 void ToolButton::setImageIndex(int index)
@@ -37,93 +40,87 @@ void ToolButton::setImageIndex(int index)
     update();
 }
 
+void ToolButton::setGrouped(bool grouped)
+{
+    if (m_grouped == grouped)
+        return;
+    m_grouped = grouped;
+    m_toolBar->regroup();
+}
+
+void ToolButton::setButtonStyle(Style style)
+{
+    if (m_style == style)
+        return;
+    m_style = style;
+    setCheckable(style == Style::Check);
+    m_toolBar->regroup();
+}
+
 QPoint ToolButton::glyphOrigin() const
 {
     const QSize glyph = m_toolBar->images() ? m_toolBar->images()->imageSize() : QSize(40, 40);
     QPoint origin((width() - glyph.width()) / 2 + 1, (height() - glyph.height()) / 2);
-    if (m_down || m_pressed)
+    if (isDown() || m_held)
         origin += QPoint(1, 1);
     return origin;
 }
 
-int ToolButton::skinState() const
+SkinState ToolButton::skinState() const
 {
-    return sonaveld::skinState({.hovered = m_hot, .pressed = m_pressed && m_hot, .down = m_down});
+    return sonaveld::skinState({.hovered = m_hot, .pressed = m_held && m_hot, .down = isDown()});
 }
 
 void ToolButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (look()) {
-        paintElement(painter, {},
-                     {.look = look(),
-                      .frame = frame(),
-                      .state = skinState(),
-                      .size = size(),
-                      .fillsInterior = true});
-        if (const ImageList* images = m_toolBar->images())
-            images->draw(painter, glyphOrigin(), m_imageIndex);
+    m_toolBar->paintButton(painter, *this);
+}
+
+void ToolButton::setHot(bool hot)
+{
+    if (m_hot == hot)
         return;
-    }
-    // Without a skin, a standard tool button face.
-    QStyleOptionButton option;
-    option.initFrom(this);
-    option.state |= (m_down || m_pressed) ? QStyle::State_Sunken : QStyle::State_Raised;
-    if (m_hot)
-        option.state |= QStyle::State_MouseOver;
-    if (m_down || m_hot || m_pressed)
-        style()->drawPrimitive(QStyle::PE_PanelButtonTool, &option, &painter, this);
-    if (const ImageList* images = m_toolBar->images())
-        images->draw(painter, glyphOrigin(), m_imageIndex);
+    m_hot = hot;
+    update();
 }
 
 void ToolButton::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
+    if (event->button() == Qt::LeftButton) {
+        m_held = true;
+        update();
     }
-    m_pressed = true;
-    update();
+    QAbstractButton::mousePressEvent(event);
 }
 
 void ToolButton::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!m_pressed)
-        return;
-    const bool inside = rect().contains(event->position().toPoint());
-    if (inside != m_hot) {
-        m_hot = inside;
-        update();
-    }
+    // Held, it looks pressed only while the pointer is over it.
+    if (m_held)
+        setHot(rect().contains(event->position().toPoint()));
+    QAbstractButton::mouseMoveEvent(event);
 }
 
 void ToolButton::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !m_pressed)
-        return;
-    m_pressed = false;
-    update();
-    // A click counts only when the button is released over the button it was pressed on.
-    if (rect().contains(event->position().toPoint()))
-        m_toolBar->buttonClicked(this);
+    if (event->button() == Qt::LeftButton && m_held) {
+        m_held = false;
+        update();
+    }
+    QAbstractButton::mouseReleaseEvent(event);
 }
 
-void ToolButton::click()
+void ToolButton::enterEvent(QEnterEvent* event)
 {
-    m_toolBar->buttonClicked(this);
+    setHot(true);
+    QAbstractButton::enterEvent(event);
 }
 
-void ToolButton::enterEvent(QEnterEvent*)
+void ToolButton::leaveEvent(QEvent* event)
 {
-    m_hot = true;
-    update();
-}
-
-void ToolButton::leaveEvent(QEvent*)
-{
-    m_hot = false;
-    update();
+    setHot(false);
+    QAbstractButton::leaveEvent(event);
 }
 
 } // namespace sonaveld

@@ -4,20 +4,25 @@
 #pragma once
 
 #include "SkinData.h"
+#include "SkinState.h"
 
-#include <QWidget>
+#include <QAbstractButton>
 
 namespace sonaveld {
 
 class ThemedToolBar;
 
-/// A button on a tool bar. As a check button it stays down when clicked; the tool bar keeps
-/// its group exclusive. Shows only its glyph from the tool bar's image list; its caption is
-/// kept but not displayed. Takes no keyboard focus.
+/// A button on a tool bar, on Qt's button class: it clicks on a left-button release over the
+/// button it was pressed on, and a click(), from a key or an assistive tool, takes the same
+/// path. A check button is checkable; the tool bar puts consecutive grouped ones into one
+/// exclusive QButtonGroup, so a click puts the button down and raises the others of its group
+/// before `clicked` is emitted, and a click on the button already down keeps it down and is
+/// still a click. Shows only its glyph from the tool bar's image list; its caption is its
+/// text, kept but not displayed. Takes no keyboard focus.
 ///
-/// Its face comes from the "TOOLBUTTON" section of the tool bar's skin: normal, hot under the
+/// The tool bar draws it: its face from the "TOOLBUTTON" section, normal, hot under the
 /// pointer, down while pressed or checked, without animation.
-class ToolButton : public QWidget, public Themed
+class ToolButton : public QAbstractButton, public Themed
 {
     Q_OBJECT
 public:
@@ -28,8 +33,11 @@ public:
 
     ThemedToolBar* toolBar() const { return m_toolBar; }
 
-    /// Setting Down changes the state at once and never runs a click handler.
-    bool isDown() const { return m_down; }
+    /// Down is a check button's checked state (QAbstractButton::isDown(), which this hides, is
+    /// only the pressed look while the mouse button is held). Setting it changes the state at
+    /// once and never runs a click handler; putting a grouped button down raises the others of
+    /// its group, and raising one may leave its group with none down.
+    bool isDown() const { return isChecked(); }
     void setDown(bool down);
 
     int tag() const { return m_tag; }
@@ -39,31 +47,24 @@ public:
     void setImageIndex(int index);
 
     bool isGrouped() const { return m_grouped; }
-    void setGrouped(bool grouped) { m_grouped = grouped; }
+    void setGrouped(bool grouped);
 
     Style buttonStyle() const { return m_style; }
-    void setButtonStyle(Style style) { m_style = style; }
+    void setButtonStyle(Style style);
 
-    QString caption() const { return m_caption; }
-    void setCaption(const QString& caption) { m_caption = caption; }
+    QString caption() const { return text(); }
+    void setCaption(const QString& caption) { setText(caption); }
 
     /// True while the pointer is over the button.
     bool isHot() const { return m_hot; }
+    /// True while the left button is held since a press on this button.
+    bool isHeld() const { return m_held; }
 
     /// Where the glyph's top-left corner lies in the current state.
     QPoint glyphOrigin() const;
 
     /// The skin state the face is drawn in now.
-    int skinState() const;
-
-public slots:
-    /// A click by other means than the pointer (a key, an assistive tool): the same path as a
-    /// completed pointer click, the tool bar's group update and then `clicked`.
-    void click();
-
-signals:
-    /// A completed click: the tool bar has already updated the down states.
-    void clicked(ToolButton* sender);
+    SkinState skinState() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -74,17 +75,15 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    friend class ThemedToolBar;
+    void setHot(bool hot);
 
     ThemedToolBar* m_toolBar;
-    bool m_down = false;
-    bool m_pressed = false; // left button held since a press on this button
+    bool m_held = false;
     bool m_hot = false;
     int m_tag = 0;
     int m_imageIndex = -1;
     bool m_grouped = false;
     Style m_style = Style::Button;
-    QString m_caption;
 };
 
 } // namespace sonaveld

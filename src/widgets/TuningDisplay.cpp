@@ -42,7 +42,7 @@ QColor colorOf(const SectionLook* look, bool hot)
 {
     if (!look)
         return {};
-    const qint64 text = look->forState(hot ? 1 : 0).font.text;
+    const qint64 text = look->forState(hot ? SkinState::Hot : SkinState::Normal).font.text;
     return text < 0 ? QColor() : fromColorRef(quint32(text));
 }
 
@@ -382,7 +382,7 @@ void TuningDisplay::paintStrings(QPainter& painter) const
             paintElement(painter, rect.topLeft(),
                          {.look = look,
                           .frame = frame,
-                          .state = lit ? 1 : 0,
+                          .state = lit ? SkinState::Hot : SkinState::Normal,
                           .size = rect.size(),
                           .fillsInterior = true});
         } else {

@@ -17,6 +17,7 @@
 #include "ToolButton.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "WindowFrame.h"
 
 #include <QScreen>
 #include <QTest>
@@ -35,7 +36,7 @@ struct CloseAnyway
     ~CloseAnyway()
     {
         if (form.isVisible())
-            form.setModalResult(Form::mrOk);
+            form.done(QDialog::Accepted);
     }
 };
 
@@ -130,9 +131,9 @@ private:
 void AboutWindowTest::windowAndComponents()
 {
     Fixture f;
-    QCOMPARE(f.form2.caption(), QStringLiteral("About"));
+    QCOMPARE(f.form2.frame()->caption(), QStringLiteral("About"));
     QCOMPARE(f.form2.windowTitle(), QStringLiteral("About"));
-    QCOMPARE(f.form2.clientSize(), QSize(288, 192));
+    QCOMPARE(f.form2.frame()->client()->size(), QSize(288, 192));
     QCOMPARE(f.form2.minimumSize(), f.form2.maximumSize());
     QVERIFY(f.form2.isHidden());
     // A dialog of the main window (no task-bar entry of its own) with our own title bar, which
@@ -140,7 +141,7 @@ void AboutWindowTest::windowAndComponents()
     QCOMPARE(f.form2.windowType(), Qt::Dialog);
     QVERIFY(f.form2.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(f.form2.parentWidget(), &f.form1);
-    QVERIFY(f.form2.titleBar()->buttons().isEmpty());
+    QVERIFY(f.form2.frame()->titleBar()->buttons().isEmpty());
     QCOMPARE(f.form2.palette().color(QPalette::Window), QColor(157, 131, 87));
 
     struct Place
@@ -150,7 +151,7 @@ void AboutWindowTest::windowAndComponents()
         QRect rect;
     };
     const Place fixed[] = {
-        {f.form2.sPanel1, f.form2.client(), {0, 0, 288, 192}},
+        {f.form2.sPanel1, f.form2.frame()->client(), {0, 0, 288, 192}},
         {f.form2.sButton1, f.form2.sPanel1, {184, 157, 89, 28}},
         {f.form2.sPanel2, f.form2.sPanel1, {8, 7, 273, 145}},
         {f.form2.Image1, f.form2.sPanel2, {8, 3, 79, 141}},
@@ -305,6 +306,9 @@ void AboutWindowTest::mainWindowTakesNoInputWhileOpen()
             QTest::keyClick(f.form1.windowHandle(), Qt::Key_Space);
             QCoreApplication::processEvents();
             QVERIFY(f.form2.isVisible());
+            // Modal through Qt's dialog class: the program's one modal window.
+            QCOMPARE(QApplication::activeModalWidget(), &f.form2);
+            QVERIFY(f.form2.isModal());
             QCOMPARE(f.sound.calls.size(), 1);
             QVERIFY(f.form1.sToolBar1->button(2)->isDown());
             QVERIFY(!f.form1.ToolButton7->isDown());
@@ -337,7 +341,7 @@ void AboutWindowTest::okClosesWithResultOne()
     bool pressed = false;
     QTimer::singleShot(0, &f.form2, [&] {
         // Should the key not close it, end the loop with a result the test rejects.
-        QTimer::singleShot(5000, &f.form2, [&] { f.form2.setModalResult(Form::mrOk + 1); });
+        QTimer::singleShot(5000, &f.form2, [&] { f.form2.done(QDialog::Accepted + 1); });
         if (!QTest::qWaitForWindowActive(&f.form2))
             return;
         if (key == 0)
@@ -346,9 +350,9 @@ void AboutWindowTest::okClosesWithResultOne()
             QTest::keyClick(f.form2.windowHandle(), Qt::Key(key));
         pressed = true;
     });
-    const int result = f.form2.showModal();
+    const int result = f.form2.exec();
     QVERIFY(pressed);
-    QCOMPARE(result, Form::mrOk);
+    QCOMPARE(result, int(QDialog::Accepted));
     QVERIFY(f.form2.isHidden());
     QTRY_COMPARE(QApplication::activeWindow(), &f.form1);
     QCOMPARE(QApplication::focusWidget(), f.form1.sButton7);
@@ -362,10 +366,11 @@ void AboutWindowTest::escapeAndCloseRequestsDoNothing()
     f.whileAboutIsOpen(
         [&] {
             QTest::keyClick(f.form2.windowHandle(), Qt::Key_Escape);
+            QTest::keyClick(f.form2.windowHandle(), Qt::Key_F4, Qt::AltModifier);
             QVERIFY(!f.form2.close());
             QCoreApplication::processEvents();
             QVERIFY(f.form2.isVisible());
-            QCOMPARE(f.form2.modalResult(), Form::mrNone);
+            QCOMPARE(f.form2.result(), 0);
         },
         &ran);
     QVERIFY(ran);

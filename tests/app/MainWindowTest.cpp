@@ -13,6 +13,7 @@
 #include "TitleBar.h"
 #include "ToolButton.h"
 #include "Unit1.h"
+#include "WindowFrame.h"
 
 #include <QScreen>
 #include <QTest>
@@ -82,15 +83,15 @@ void MainWindowTest::windowFrameAndLayout()
 {
     Fixture f;
     // The caption is the title bar's; the task bar shows the executable's name.
-    QCOMPARE(f.form.caption(), QStringLiteral("Guitar Sonaveld 1.0"));
+    QCOMPARE(f.form.frame()->caption(), QStringLiteral("Guitar Sonaveld 1.0"));
     QCOMPARE(f.form.windowTitle(), QStringLiteral("test_main_window"));
-    QCOMPARE(f.form.clientSize(), QSize(445, 268));
+    QCOMPARE(f.form.frame()->client()->size(), QSize(445, 268));
     QCOMPARE(f.form.minimumSize(), f.form.maximumSize());
-    QCOMPARE(f.form.sPanel1->parentWidget(), f.form.client());
+    QCOMPARE(f.form.sPanel1->parentWidget(), f.form.frame()->client());
     // Our own frame, with exactly Minimise and Close.
     QVERIFY(f.form.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(f.form.windowType(), Qt::Window);
-    QCOMPARE(f.form.titleBar()->buttons(),
+    QCOMPARE(f.form.frame()->titleBar()->buttons(),
              QVector<TitleButtonKind>({TitleButtonKind::Close, TitleButtonKind::Minimize}));
     QCOMPARE(f.form.palette().color(QPalette::Window), QColor(157, 131, 87));
 

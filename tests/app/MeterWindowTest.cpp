@@ -18,6 +18,7 @@
 #include "TuningDisplay.h"
 #include "TuningReadout.h"
 #include "Unit1.h"
+#include "WindowFrame.h"
 #include "WindowMenu.h"
 
 #include <QAction>
@@ -71,7 +72,7 @@ struct Fixture
 
 QImage clientPicture(MeterWindow& meter)
 {
-    return meter.client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return meter.frame()->client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // The meter's panel as the skin paints it, with `element` drawn over it at `at`.
@@ -159,7 +160,7 @@ void MeterWindowTest::madeAndListeningOnlyOnceAskedFor()
     // Its title bar's Close closes it too.
     f.form1.toggleMeter();
     QTRY_VERIFY(f.form1.meter()->isVisible());
-    TitleBar* bar = f.form1.meter()->titleBar();
+    TitleBar* bar = f.form1.meter()->frame()->titleBar();
     QCOMPARE(bar->buttons(), QVector<TitleButtonKind>{TitleButtonKind::Close});
     const QPoint close = bar->buttonRect(TitleButtonKind::Close).center();
     QTest::mouseClick(bar, Qt::LeftButton, {}, close);
@@ -188,8 +189,8 @@ void MeterWindowTest::windowOfItsOwnBesideTheMain()
     QVERIFY(f.showMain());
     MeterWindow* meter = f.openMeter();
     QVERIFY(meter);
-    QCOMPARE(meter->caption(), QStringLiteral("Tuning meter"));
-    QCOMPARE(meter->clientSize(), MeterWindow::kClientSize);
+    QCOMPARE(meter->frame()->caption(), QStringLiteral("Tuning meter"));
+    QCOMPARE(meter->frame()->client()->size(), MeterWindow::kClientSize);
     // A transient of the main window: no task-bar entry of its own.
     QCOMPARE(meter->parentWidget(), &f.form1);
     QVERIFY(meter->windowFlags().testFlag(Qt::Dialog));
@@ -231,7 +232,7 @@ void MeterWindowTest::looksAsTheThemeSays()
     QCOMPARE(QColor(shown.pixel(zone)), TuningDisplay::zoneColor(false));
     const ElementRequest plate{.look = skin.look(u"TOOLBUTTON"),
                                .frame = skin.picture(u"TOOLBUTTON", u"BORDERSMASK"),
-                               .state = 0,
+                               .state = SkinState::Normal,
                                .size = TuningDisplay::stringRect(1).size(),
                                .fillsInterior = true};
     const QRect a2 = TuningDisplay::stringRect(1);
@@ -244,7 +245,7 @@ void MeterWindowTest::looksAsTheThemeSays()
     shown = clientPicture(*meter);
     QCOMPARE(QColor(shown.pixel(zone)), TuningDisplay::zoneColor(true));
     ElementRequest lit = plate;
-    lit.state = 1;
+    lit.state = SkinState::Hot;
     QCOMPARE(QColor(shown.pixel(plateSpot)),
              QColor(panelWith(skin, lit, a2.topLeft()).pixel(plateSpot)));
     const QRect d3 = TuningDisplay::stringRect(2);

@@ -21,6 +21,7 @@
 #include "TunerMenu.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "WindowFrame.h"
 #include "WindowMenu.h"
 
 #include <QTest>
@@ -187,13 +188,13 @@ void TranslationsTest::windowsSpeakTheLanguage()
         form1.ToolButton1->accessibleName(), form1.ToolButton7->accessibleName(),
         form1.ToolButton1->toolTip(), form2.sLabelFX2->text(), form2.Label5->text(),
         // Below the tuning meter's entry and its separator.
-        form1.tunerMenu()->menu()->actions().value(2)->text(), custom->caption(),
+        form1.tunerMenu()->menu()->actions().value(2)->text(), custom->frame()->caption(),
         custom->findChild<ThemedButton*>(QStringLiteral("CancelButton"))->text()};
     QCOMPARE(shown, texts);
-    QCOMPARE(form2.caption(), texts.first()); // the About window is called as its button
+    QCOMPARE(form2.frame()->caption(), texts.first()); // the About window is called as its button
 
     // The product's name and the addresses are the same in every language.
-    QCOMPARE(form1.caption(), QStringLiteral("Guitar Sonaveld 1.0"));
+    QCOMPARE(form1.frame()->caption(), QStringLiteral("Guitar Sonaveld 1.0"));
     QCOMPARE(form2.sLabelFX1->text(), QStringLiteral("Guitar Sonaveld"));
     QVERIFY(form2.Label1->text().contains(u'@'));
     QVERIFY(form2.Label2->text().startsWith(u"http"));
@@ -202,8 +203,8 @@ void TranslationsTest::windowsSpeakTheLanguage()
     const QStringList russian{QStringLiteral("Восстановить"), QStringLiteral("Переместить"),
                               QStringLiteral("Размер"), QStringLiteral("Свернуть"),
                               QStringLiteral("Закрыть\tAlt+F4")};
-    QCOMPARE(entryTexts(form1.windowMenu()), russian);
-    QCOMPARE(entryTexts(form2.windowMenu()),
+    QCOMPARE(entryTexts(form1.frame()->windowMenu()), russian);
+    QCOMPARE(entryTexts(form2.frame()->windowMenu()),
              (QStringList{QStringLiteral("Переместить"), QStringLiteral("Размер")}));
 }
 

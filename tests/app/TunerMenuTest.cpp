@@ -17,6 +17,7 @@
 #include "ToneMaker.h"
 #include "ToolButton.h"
 #include "Unit1.h"
+#include "WindowFrame.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -293,7 +294,7 @@ void TunerMenuTest::opensFromPointerAndKeyboard()
     QTRY_VERIFY(menu->isVisible());
     menu->hide();
     // The title bar keeps its own window menu.
-    QVERIFY(!f.form.windowMenu()->isVisible());
+    QVERIFY(!f.form.frame()->windowMenu()->isVisible());
 }
 
 void TunerMenuTest::checkMarksAreDrawn()

@@ -15,6 +15,7 @@
 #include "TitleBar.h"
 #include "ToolButton.h"
 #include "Unit1.h"
+#include "WindowFrame.h"
 
 #include <QTest>
 
@@ -129,7 +130,7 @@ void HiDpiPicturesTest::titleButtonsAreNotEnlarged()
     // buttons' round corners in finer steps.
     const QImage shown = form.grab().toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(shown.devicePixelRatio(), 2.0);
-    const TitleBar* bar = form.titleBar();
+    const TitleBar* bar = form.frame()->titleBar();
     for (TitleButtonKind kind : {TitleButtonKind::Close, TitleButtonKind::Minimize}) {
         const QRect button = bar->buttonRect(kind).translated(bar->pos());
         QVERIFY(!button.isEmpty());

@@ -214,7 +214,9 @@ void PictureFilesTest::masterBitmapHeader()
     for (int i = 0; i < 256; ++i)
         hasKey |= le32(bmp, 54 + i * 4) == 0x00ff00ffu;
     QVERIFY(hasKey);
-    const SkinManager manager(nullptr);
+    const SkinManager manager(
+        nullptr, {.data = ResourceCatalog::find(u"THEME", u"RETRO.THEME"),
+                  .picture = [](QStringView name) { return imaging::embeddedPicture(name); }});
     QCOMPARE(manager.masterBitmap().size(), QSize(390, 166));
 }
 

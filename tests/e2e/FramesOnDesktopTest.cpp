@@ -8,6 +8,7 @@
 #include "Desktop.h"
 #include "FontStandIns.h"
 #include "SkinManager.h"
+#include "ThemeFiles.h"
 #include "Tools.h"
 #include "TunerProcess.h"
 #include "WindowDecoration.h"
@@ -124,7 +125,7 @@ void FramesOnDesktopTest::initTestCase()
         QVERIFY2(m_manager->start(), "openbox did not start");
     }
     installFontStandIns();
-    m_skin = std::make_unique<SkinManager>(nullptr);
+    m_skin = std::make_unique<SkinManager>(nullptr, testing::themeFiles());
     const WindowDecoration decoration(&m_skin->prepared());
     QVERIFY(decoration.isSkinned());
     m_frame = {decoration.borderWidth(),

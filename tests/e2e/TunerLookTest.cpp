@@ -7,6 +7,7 @@
 #include "Desktop.h"
 #include "SkinManager.h"
 #include "SkinPainter.h"
+#include "ThemeFiles.h"
 #include "TunerProcess.h"
 
 #include <QFileInfo>
@@ -66,7 +67,7 @@ private:
     }
 
     QString m_executable = QStringLiteral(SONAVELD_EXECUTABLE);
-    SkinManager m_skin{nullptr};
+    SkinManager m_skin{nullptr, testing::themeFiles()};
     QRgb m_windowColor = 0;
     QImage m_panel;
     TunerProcess* m_tuner = nullptr;
@@ -79,7 +80,7 @@ QImage TunerLookTest::element(const char16_t* section, int state, QSize size,
     const PreparedSkin& skin = m_skin.prepared();
     return renderElement({.look = skin.look(section),
                           .frame = skin.picture(section, u"BORDERSMASK"),
-                          .state = state,
+                          .state = SkinState(state),
                           .size = size,
                           .fillsInterior = fillsInterior});
 }
@@ -168,7 +169,7 @@ void TunerLookTest::mainWindowWearsTheTheme()
     stretched.fill(Qt::transparent);
     {
         QPainter painter(&stretched);
-        paintGlyph(painter, *thumb, 0, stretched.rect());
+        paintGlyph(painter, *thumb, SkinState::Normal, stretched.rect());
     }
     const QPoint thumbAt(312 + 8 + 8, 8 + 23 + 2);
     opaque = 0;

@@ -10,6 +10,7 @@
 #include "SkinManager.h"
 #include "SkinPainter.h"
 #include "SkinPicture.h"
+#include "StoredTheme.h"
 #include "WindowDecoration.h"
 
 #include <QPainter>
@@ -20,6 +21,18 @@
 using namespace sonaveld;
 
 namespace {
+
+/// The program's theme with its compiled-in pictures, the 2x ones made at build time included.
+ThemeSource themeWithArt()
+{
+    return {.records = storedTheme(),
+            .picture = [](QStringView name) { return imaging::embeddedPicture(name); },
+            .picture2x =
+                [](QStringView name) {
+                    const qsizetype slash = name.indexOf(u'/');
+                    return imaging::hiDpiPicture(name.left(slash), name.mid(slash + 1));
+                }};
+}
 
 using Paint = std::function<void(QPainter&)>;
 
@@ -65,7 +78,7 @@ private slots:
 private:
     void addElements(bool frameOnly);
 
-    SkinManager m_manager{nullptr};
+    SkinManager m_manager{nullptr, themeWithArt()};
     const PreparedSkin& skin() const { return m_manager.prepared(); }
 };
 
@@ -93,7 +106,7 @@ void HiDpiSkinTest::addElements(bool frameOnly)
         QVERIFY(frame);
         const ElementRequest request{.look = look,
                                      .frame = frame,
-                                     .state = state,
+                                     .state = SkinState(state),
                                      .size = size,
                                      .fillsInterior = fills,
                                      .onParentBackground = onParent};
@@ -106,7 +119,7 @@ void HiDpiSkinTest::addElements(bool frameOnly)
         QVERIFY(picture);
         QTest::addRow("%s %d", property, state)
             << size << Paint([picture, state, size](QPainter& p) {
-                   paintGlyph(p, *picture, state, QRect(QPoint(0, 0), size));
+                   paintGlyph(p, *picture, SkinState(state), QRect(QPoint(0, 0), size));
                });
     };
     element("FORM", "BORDERSMASK", 1, QSize(120, 90), false, false);

@@ -10,6 +10,7 @@
 #include "SkinManager.h"
 #include "SkinPicture.h"
 #include "Theme.h"
+#include "ThemeFiles.h"
 
 #include <QPainter>
 #include <QTest>
@@ -117,6 +118,8 @@ private slots:
     void contoursGoFirstInTheirOrder();
     void blendMixesTwoPicturesLinearly();
     void storedThemeLooksAndPictures();
+    void partOfAnElementIsThatPartOfTheWhole_data();
+    void partOfAnElementIsThatPartOfTheWhole();
     void elementPicturesAreCachedBySectionStateAndSize();
 };
 
@@ -298,8 +301,10 @@ void SkinPainterTest::transparencyLetsTheParentShow()
     SectionLook section;
     section.normal = plainLook(kRed, 0);
     section.hot = plainLook(kBlue, state == 1 ? 50 : 100);
-    const QImage picture = renderElement(
-        {.look = &section, .state = state, .size = QSize(4, 4), .onParentBackground = onParent});
+    const QImage picture = renderElement({.look = &section,
+                                          .state = SkinState(state),
+                                          .size = QSize(4, 4),
+                                          .onParentBackground = onParent});
     QTEST(at(picture, 2, 2), "pixel");
 }
 
@@ -364,8 +369,8 @@ void SkinPainterTest::glyphsAreDrawnWholeAndStretched()
     QImage target(6, 6, QImage::Format_RGB32);
     target.fill(kWhite);
     QPainter painter(&target);
-    paintGlyph(painter, glyph, 1, QRect(0, 0, 3, 3));
-    paintGlyph(painter, glyph, 2, QRect(0, 3, 6, 3)); // twice as wide
+    paintGlyph(painter, glyph, SkinState::Hot, QRect(0, 0, 3, 3));
+    paintGlyph(painter, glyph, SkinState::Down, QRect(0, 3, 6, 3)); // twice as wide
     painter.end();
     QCOMPARE(at(target, 0, 0), kWhite); // frame 1's keyed corner
     QCOMPARE(at(target, 1, 1), kWhite); // its keyed centre: a whole glyph keys everywhere
@@ -443,9 +448,55 @@ void SkinPainterTest::blendMixesTwoPicturesLinearly()
     QCOMPARE(blendPictures(from, to, 1).pixel(0, 0), to.pixel(0, 0));
 }
 
+void SkinPainterTest::partOfAnElementIsThatPartOfTheWhole_data()
+{
+    // Sections of the stored theme with what a part must get right: the wood tiled from the
+    // element's corner (FORM, PANEL), a gradient across or down it (FORMTITLE, BUTTON_BIG),
+    // masked corners with holes, repeated sides and the middle piece (BUTTON_BIG).
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("fillsInterior");
+    QTest::addColumn<QRect>("part");
+    const QSize window(453, 296);
+    QTest::newRow("window frame, top edge, hot")
+        << "FORM" << 1 << window << false << QRect(0, 0, 453, 4);
+    QTest::newRow("window frame, right edge")
+        << "FORM" << 0 << window << false << QRect(449, 4, 4, 288);
+    QTest::newRow("window frame, bottom edge")
+        << "FORM" << 0 << window << false << QRect(0, 292, 453, 4);
+    QTest::newRow("panel, off the tile's grid")
+        << "PANEL" << 0 << QSize(445, 268) << false << QRect(37, 101, 150, 77);
+    QTest::newRow("title bar, middle")
+        << "FORMTITLE" << 1 << QSize(445, 20) << false << QRect(100, 3, 200, 15);
+    QTest::newRow("button, a corner and a side")
+        << "BUTTON_BIG" << 2 << QSize(120, 33) << true << QRect(0, 2, 50, 31);
+}
+
+void SkinPainterTest::partOfAnElementIsThatPartOfTheWhole()
+{
+    QFETCH(QString, section);
+    QFETCH(int, state);
+    QFETCH(QSize, size);
+    QFETCH(bool, fillsInterior);
+    QFETCH(QRect, part);
+    const SkinManager manager(nullptr, testing::themeFiles());
+    const PreparedSkin& skin = manager.prepared();
+    const ElementRequest request{.look = skin.look(section),
+                                 .frame = skin.picture(section, u"BORDERSMASK"),
+                                 .state = SkinState(state),
+                                 .size = size,
+                                 .fillsInterior = fillsInterior};
+    QVERIFY(request.look);
+    const QImage alone = renderElement(request, part);
+    QCOMPARE(alone.size(), part.size());
+    QCOMPARE(alone, renderElement(request).copy(part));
+    QCOMPARE(elementPicture(request, part).toImage().convertToFormat(alone.format()), alone);
+}
+
 void SkinPainterTest::storedThemeLooksAndPictures()
 {
-    const SkinManager manager(nullptr);
+    const SkinManager manager(nullptr, testing::themeFiles());
     const PreparedSkin& skin = manager.prepared();
     QVERIFY(!skin.isEmpty());
     QCOMPARE(skin.look(u"panel"), skin.look(u"PANEL"));
@@ -492,7 +543,7 @@ void SkinPainterTest::storedThemeLooksAndPictures()
 
 void SkinPainterTest::elementPicturesAreCachedBySectionStateAndSize()
 {
-    const SkinManager manager(nullptr);
+    const SkinManager manager(nullptr, testing::themeFiles());
     const PreparedSkin& skin = manager.prepared();
     const ElementRequest button{.look = skin.look(u"BUTTON_BIG"),
                                 .frame = skin.picture(u"BUTTON_BIG", u"BORDERSMASK"),
@@ -505,7 +556,7 @@ void SkinPainterTest::elementPicturesAreCachedBySectionStateAndSize()
     paintElement(painter, {}, button);
     QCOMPARE(renderedElementCount(), before + 1);
     ElementRequest hot = button;
-    hot.state = 1;
+    hot.state = SkinState::Hot;
     paintElement(painter, {}, hot);
     paintElement(painter, QPoint(3, 3), hot);
     QCOMPARE(renderedElementCount(), before + 2);

@@ -4,9 +4,9 @@
 // The compiled-in theme holds the values the windows are drawn with.
 
 #include "GradientText.h"
-#include "ResourceCatalog.h"
 #include "SkinManager.h"
 #include "Theme.h"
+#include "ThemeFiles.h"
 #include "ThemeReader.h"
 
 #include <QTest>
@@ -46,8 +46,7 @@ private:
 
 void ThemeDataTest::initTestCase()
 {
-    const QByteArrayView data =
-        ResourceCatalog::find(SkinManager::kStoredThemeType, SkinManager::kStoredThemeName);
+    const QByteArray data = testing::themeFileData();
     QVERIFY(!data.isEmpty());
     ThemeReadResult read = readTheme(data);
     QVERIFY2(read.ok(), qPrintable(read.error));
@@ -293,7 +292,7 @@ void ThemeDataTest::patternsAllHoldTheWood()
 
 void ThemeDataTest::picturesArePrepared()
 {
-    const SkinManager manager(nullptr);
+    const SkinManager manager(nullptr, testing::themeFiles());
     QVERIFY2(manager.themeError().isEmpty(), qPrintable(manager.themeError()));
     QVERIFY(manager.skin());
     QCOMPARE(manager.skinName(), QStringLiteral("Retro (internal)"));

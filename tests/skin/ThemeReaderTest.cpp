@@ -6,9 +6,9 @@
 // the stored theme from are exactly what its text reads.
 
 #include "ThemeReader.h"
-#include "ResourceCatalog.h"
 #include "SkinManager.h"
 #include "StoredTheme.h"
+#include "ThemeFiles.h"
 
 #include <QTest>
 
@@ -18,8 +18,7 @@ namespace {
 
 QByteArray storedThemeText()
 {
-    return ResourceCatalog::find(SkinManager::kStoredThemeType, SkinManager::kStoredThemeName)
-        .toByteArray();
+    return testing::themeFileData();
 }
 
 } // namespace
@@ -119,7 +118,7 @@ void ThemeReaderTest::acceptsLayoutFreedoms()
 
 void ThemeReaderTest::managerWithMalformedThemeKeepsNoSkin()
 {
-    SkinManager manager(nullptr);
+    SkinManager manager(nullptr, testing::themeFiles());
     QVERIFY(manager.skin());
     QVERIFY(!manager.loadInternalSkins("[manager]\nSkinName = 3\n"));
     QVERIFY(manager.themeError().contains(u"line 2"));
@@ -137,7 +136,8 @@ void ThemeReaderTest::compiledTablesAreTheText()
     QCOMPARE(tables.internalSkins.size(), 1);
     QVERIFY(tables == read.theme); // every record, field by field
 
-    const SkinManager manager(nullptr, storedTheme());
+    const SkinManager manager(nullptr,
+                              {.records = storedTheme(), .picture = testing::themeFiles().picture});
     QVERIFY(manager.themeError().isEmpty());
     QVERIFY(manager.skin());
     QCOMPARE(manager.skinName(), QStringLiteral("Retro (internal)"));

@@ -9,6 +9,7 @@
 #include "PreparedSkin.h"
 #include "SkinManager.h"
 #include "SkinPicture.h"
+#include "ThemeFiles.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -107,7 +108,7 @@ private slots:
     void plainLookWithoutSkin();
 
 private:
-    SkinManager m_manager{nullptr};
+    SkinManager m_manager{nullptr, testing::themeFiles()};
     const PreparedSkin& skin() const { return m_manager.prepared(); }
 };
 
@@ -131,7 +132,7 @@ void WindowDecorationTest::frameIsTheFormElementAtItsEdges()
     const ElementRequest request = decoration.frameRequest(outer, active);
     QCOMPARE(request.look, skin().look(u"FORM"));
     QCOMPARE(request.frame, skin().picture(u"FORM", u"BORDERSMASK"));
-    QCOMPARE(request.state, active ? 1 : 0);
+    QCOMPARE(request.state, active ? SkinState::Hot : SkinState::Normal);
     QVERIFY(!request.fillsInterior && !request.onParentBackground);
 
     const QImage element = renderElement(request).convertToFormat(QImage::Format_RGB32);
@@ -176,7 +177,7 @@ void WindowDecorationTest::titleBarIsTheFormTitleElement()
         paintElement(p, {},
                      {.look = skin().look(u"FORMTITLE"),
                       .frame = skin().picture(u"FORMTITLE", u"BORDERSMASK"),
-                      .state = active ? 1 : 0,
+                      .state = active ? SkinState::Hot : SkinState::Normal,
                       .size = kBarSize});
     });
     QCOMPARE(bar, element);
@@ -256,7 +257,7 @@ void WindowDecorationTest::buttonsByStateAtFullOrHalfStrength()
     TitleBarView view{.size = kBarSize, .font = hardFont(), .active = active};
     const QImage under =
         paintOver(kBarSize, [&](QPainter& p) { decoration.paintTitleBar(p, view, {}); });
-    view.buttons = {{TitleButtonKind(kind), place, state}};
+    view.buttons = {{TitleButtonKind(kind), place, SkinState(state)}};
     const QImage shown =
         paintOver(kBarSize, [&](QPainter& p) { decoration.paintTitleBar(p, view, {}); });
 
@@ -302,14 +303,15 @@ void WindowDecorationTest::titleBarLayout()
     // A caption too long for the space before the buttons is cut short there.
     const QString caption(200, u'W');
     const QImage bar = paintOver(kBarSize, [&](QPainter& p) {
-        decoration.paintTitleBar(p,
-                                 {.size = kBarSize,
-                                  .caption = caption,
-                                  .font = small,
-                                  .active = true,
-                                  .buttons = {{TitleButtonKind::Close, rects[0], 0},
-                                              {TitleButtonKind::Minimize, rects[1], 0}}},
-                                 {});
+        decoration.paintTitleBar(
+            p,
+            {.size = kBarSize,
+             .caption = caption,
+             .font = small,
+             .active = true,
+             .buttons = {{TitleButtonKind::Close, rects[0], SkinState::Normal},
+                         {TitleButtonKind::Minimize, rects[1], SkinState::Normal}}},
+            {});
     });
     QVERIFY(!pixelsOf(bar, 0xfffffff2).isEmpty());
     const int captionEnd = rects[1].left() - WindowDecoration::kCaptionMargin;
@@ -333,7 +335,7 @@ void WindowDecorationTest::menuRows()
         paintElement(p, {},
                      {.look = skin().look(u"MENUITEM"),
                       .frame = skin().picture(u"MENUITEM", u"BORDERSMASK"),
-                      .state = 1,
+                      .state = SkinState::Hot,
                       .size = size});
     });
     QCOMPARE(hot.pixel(size.width() - 30, 11), element.pixel(size.width() - 30, 11));
@@ -374,13 +376,14 @@ void WindowDecorationTest::plainLookWithoutSkin()
     palette.setColor(QPalette::HighlightedText, Qt::white);
     palette.setColor(QPalette::Inactive, QPalette::Mid, QColor(120, 120, 120));
     const QImage active = paintOver(kBarSize, [&](QPainter& p) {
-        plain.paintTitleBar(p,
-                            {.size = kBarSize,
-                             .caption = QStringLiteral("I"),
-                             .font = hardFont(),
-                             .active = true,
-                             .buttons = {{TitleButtonKind::Close, QRect(420, 2, 17, 16), 0}}},
-                            palette);
+        plain.paintTitleBar(
+            p,
+            {.size = kBarSize,
+             .caption = QStringLiteral("I"),
+             .font = hardFont(),
+             .active = true,
+             .buttons = {{TitleButtonKind::Close, QRect(420, 2, 17, 16), SkinState::Normal}}},
+            palette);
     });
     QCOMPARE(active.pixel(200, 10), qRgb(10, 20, 200));
     QVERIFY(!pixelsOf(active, 0xffffffff).isEmpty());

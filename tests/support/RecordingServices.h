@@ -50,18 +50,22 @@ class RecordingVolume final : public DeviceVolume
 public:
     explicit RecordingVolume(quint32 word = 0) : current(word) {}
 
-    /// Answers at once, or, with `deferReads`, only when answerRead() is called.
+    /// Answers at once, or, with `deferReads`, only when answerRead() is called: then with the
+    /// word the device held when it was asked, as a slow server answers a request it took before
+    /// the writes that followed it.
     void read(std::function<void(quint32)> done) override
     {
-        if (deferReads)
+        if (deferReads) {
             pendingRead = std::move(done);
-        else
+            pendingAnswer = current;
+        } else {
             done(current);
+        }
     }
     void answerRead()
     {
         if (auto done = std::exchange(pendingRead, nullptr))
-            done(current);
+            done(pendingAnswer);
     }
     void write(quint32 word) override
     {
@@ -73,6 +77,7 @@ public:
     QList<quint32> writes;
     bool deferReads = false;
     std::function<void(quint32)> pendingRead;
+    quint32 pendingAnswer = 0;
 };
 
 /// Records starts and stops; the test reports statuses and pitches through the handlers kept.

@@ -6,6 +6,7 @@
 
 #include "SkinManager.h"
 #include "StateFade.h"
+#include "ThemeFiles.h"
 #include "ThemedButton.h"
 #include "ThemedCheckBox.h"
 #include "ThemedToolBar.h"
@@ -23,7 +24,7 @@ namespace {
 struct Window
 {
     // The skin outlives the window: its components still ask it while they are destroyed.
-    SkinManager skin{nullptr};
+    SkinManager skin{nullptr, testing::themeFiles()};
     QWidget window;
     ThemedButton* button = new ThemedButton(&window, &skin, QStringLiteral("BUTTON_BIG"));
     ThemedTrackBar* bar = new ThemedTrackBar(&window, &skin, QStringLiteral("TRACKBAR"));
@@ -111,12 +112,12 @@ void ThemedStatesTest::fadeFollowsTheSection()
     QFETCH(bool, separateOut);
     const FadeSettings settings{enabled, 5, 9, 4};
     StateFade fade;
-    fade.jumpTo(from);
-    fade.follow(to, settings, separateOut);
-    QCOMPARE(fade.state(), to);
+    fade.jumpTo(SkinState(from));
+    fade.follow(SkinState(to), settings, separateOut);
+    QCOMPARE(fade.state(), SkinState(to));
     QTEST(fade.isRunning(), "running");
     if (fade.isRunning()) {
-        QCOMPARE(fade.fromState(), from);
+        QCOMPARE(fade.fromState(), SkinState(from));
         QCOMPARE(fade.steps(), 4);
         QTEST(fade.interval(), "interval");
     }
@@ -126,20 +127,20 @@ void ThemedStatesTest::fadeStepsUntilDoneAndRetraces()
 {
     StateFade fade;
     QSignalSpy repaints(&fade, &StateFade::changed);
-    fade.fadeTo(1, 5, 5);
+    fade.fadeTo(SkinState::Hot, 5, 5);
     QCOMPARE(fade.amount(), 0.0);
     fade.advance();
     fade.advance();
     QCOMPARE(fade.amount(), 0.4);
     // Turning back after two of five steps retraces from the mix shown: three steps to go.
-    fade.fadeTo(0, 5, 5);
-    QCOMPARE(fade.fromState(), 1);
+    fade.fadeTo(SkinState::Normal, 5, 5);
+    QCOMPARE(fade.fromState(), SkinState::Hot);
     QCOMPARE(fade.amount(), 0.6);
     fade.advance();
     QVERIFY(fade.isRunning());
     fade.advance();
     QVERIFY(!fade.isRunning());
-    QCOMPARE(fade.state(), 0);
+    QCOMPARE(fade.state(), SkinState::Normal);
     QCOMPARE(repaints.count(), 6);
     fade.advance(); // nothing left to do
     QCOMPARE(repaints.count(), 6);
@@ -149,34 +150,34 @@ void ThemedStatesTest::buttonHotOnHoverAndFocusPressedWhileHeld()
 {
     Window w;
     StateFade& fade = w.button->fade();
-    QCOMPARE(w.button->skinState(), 0);
+    QCOMPARE(w.button->skinState(), SkinState::Normal);
 
     QTest::mouseMove(&w.window, QPoint(60, 20));
-    QCOMPARE(w.button->skinState(), 1);
+    QCOMPARE(w.button->skinState(), SkinState::Hot);
     QVERIFY(fade.isRunning());
     QCOMPARE(fade.steps(), 5);    // FadingIterations
     QCOMPARE(fade.interval(), 5); // FadingIntervalIn
 
     QTest::mousePress(w.button, Qt::LeftButton);
-    QCOMPARE(w.button->skinState(), 2);
+    QCOMPARE(w.button->skinState(), SkinState::Down);
     QVERIFY(!fade.isRunning()); // the press ends the fade at once
     QTest::mouseRelease(w.button, Qt::LeftButton);
-    QCOMPARE(w.button->skinState(), 1);
+    QCOMPARE(w.button->skinState(), SkinState::Hot);
     Window::finish(fade);
 
     // The click gave it the focus, which keeps it hot when the pointer leaves.
     w.park();
-    QCOMPARE(w.button->skinState(), 1);
+    QCOMPARE(w.button->skinState(), SkinState::Hot);
     w.unfocus();
-    QCOMPARE(w.button->skinState(), 0);
+    QCOMPARE(w.button->skinState(), SkinState::Normal);
     QCOMPARE(fade.interval(), 5); // buttons use the way in's interval both ways
     Window::finish(fade);
 
     // Focus alone makes it hot.
     w.button->setFocus();
-    QCOMPARE(w.button->skinState(), 1);
+    QCOMPARE(w.button->skinState(), SkinState::Hot);
     w.check->setFocus();
-    QCOMPARE(w.button->skinState(), 0);
+    QCOMPARE(w.button->skinState(), SkinState::Normal);
 }
 
 void ThemedStatesTest::buttonFadesOnTheTimerAndAPressEndsIt()
@@ -187,13 +188,13 @@ void ThemedStatesTest::buttonFadesOnTheTimerAndAPressEndsIt()
     QTest::mouseMove(&w.window, QPoint(60, 20));
     QTRY_VERIFY_WITH_TIMEOUT(!fade.isRunning(), 2000);
     QCOMPARE(steps.count(), 1 + 5); // the start, then one repaint per step
-    QCOMPARE(w.button->skinState(), 1);
+    QCOMPARE(w.button->skinState(), SkinState::Hot);
 
     w.park();
     QVERIFY(fade.isRunning());
     QTest::mousePress(w.button, Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(!fade.isRunning());
-    QCOMPARE(w.button->skinState(), 2);
+    QCOMPARE(w.button->skinState(), SkinState::Down);
     QTest::mouseRelease(w.button, Qt::LeftButton, {}, QPoint(5, 5));
 }
 
@@ -201,72 +202,72 @@ void ThemedStatesTest::trackBarThumbFollowsPointerFocusAndPress()
 {
     Window w;
     StateFade& fade = w.bar->fade();
-    QCOMPARE(w.bar->skinState(), 0);
+    QCOMPARE(w.bar->skinState(), SkinState::Normal);
     QTest::mouseMove(&w.window, QPoint(80, 70));
-    QCOMPARE(w.bar->skinState(), 1);
+    QCOMPARE(w.bar->skinState(), SkinState::Hot);
     QCOMPARE(fade.steps(), 5);
     Window::finish(fade);
     w.park();
-    QCOMPARE(w.bar->skinState(), 0);
+    QCOMPARE(w.bar->skinState(), SkinState::Normal);
     QVERIFY(fade.isRunning());
     Window::finish(fade);
 
     // Held on the channel, away from the thumb: pressed at once, until released.
     const QPoint channel = w.bar->channelRect().center() + QPoint(30, 0);
     QTest::mousePress(w.bar, Qt::LeftButton, {}, channel);
-    QCOMPARE(w.bar->skinState(), 2);
+    QCOMPARE(w.bar->skinState(), SkinState::Down);
     QVERIFY(!fade.isRunning());
     QTest::mouseRelease(w.bar, Qt::LeftButton, {}, channel);
-    QCOMPARE(w.bar->skinState(), 1); // the pointer is still over the bar
+    QCOMPARE(w.bar->skinState(), SkinState::Hot); // the pointer is still over the bar
     Window::finish(fade);
 
     // Held on the thumb.
     const QPoint thumb = w.bar->thumbRect().center();
     QTest::mousePress(w.bar, Qt::LeftButton, {}, thumb);
-    QCOMPARE(w.bar->skinState(), 2);
+    QCOMPARE(w.bar->skinState(), SkinState::Down);
     QTest::mouseRelease(w.bar, Qt::LeftButton, {}, thumb);
     w.park();
     w.unfocus();
     Window::finish(fade);
-    QCOMPARE(w.bar->skinState(), 0);
+    QCOMPARE(w.bar->skinState(), SkinState::Normal);
 
     w.bar->setFocus();
-    QCOMPARE(w.bar->skinState(), 1);
+    QCOMPARE(w.bar->skinState(), SkinState::Hot);
 }
 
 void ThemedStatesTest::checkBoxGlyphFollowsPointerFocusAndPress()
 {
     Window w;
-    QCOMPARE(w.check->skinState(), 0);
+    QCOMPARE(w.check->skinState(), SkinState::Normal);
     // The glyph sits at the left margin, centred vertically.
     const QRect glyph = w.check->glyphRect();
     QCOMPARE(glyph, QRect(0, 1, 16, 18));
 
     QTest::mouseMove(&w.window, QPoint(60, 118));
-    QCOMPARE(w.check->skinState(), 1);
+    QCOMPARE(w.check->skinState(), SkinState::Hot);
     QTest::mousePress(w.check, Qt::LeftButton, {}, QPoint(60, 8));
-    QCOMPARE(w.check->skinState(), 2);
+    QCOMPARE(w.check->skinState(), SkinState::Down);
     // A click on the caption toggles the box too.
     QTest::mouseRelease(w.check, Qt::LeftButton, {}, QPoint(60, 8));
     QVERIFY(!w.check->isChecked());
     w.park();
-    QCOMPARE(w.check->skinState(), 1); // the click gave it the focus
+    QCOMPARE(w.check->skinState(), SkinState::Hot); // the click gave it the focus
     w.unfocus();
-    QCOMPARE(w.check->skinState(), 0);
+    QCOMPARE(w.check->skinState(), SkinState::Normal);
 }
 
 void ThemedStatesTest::toolButtonsChangeAtOnce()
 {
     Window w;
-    QCOMPARE(w.tool->skinState(), 0);
+    QCOMPARE(w.tool->skinState(), SkinState::Normal);
     QTest::mouseMove(&w.window, QPoint(230, 40));
-    QCOMPARE(w.tool->skinState(), 1);
+    QCOMPARE(w.tool->skinState(), SkinState::Hot);
     QTest::mousePress(w.tool, Qt::LeftButton);
-    QCOMPARE(w.tool->skinState(), 2);
+    QCOMPARE(w.tool->skinState(), SkinState::Down);
     QTest::mouseRelease(w.tool, Qt::LeftButton);
     QVERIFY(w.tool->isDown());
     w.park();
-    QCOMPARE(w.tool->skinState(), 2); // down: pressed look while checked
+    QCOMPARE(w.tool->skinState(), SkinState::Down); // down: pressed look while checked
     // TOOLBUTTON asks for a fade, but tool buttons never animate: every change above showed
     // at once.
     QVERIFY(w.skin.prepared().look(u"TOOLBUTTON")->fade.enabled);

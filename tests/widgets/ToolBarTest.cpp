@@ -105,7 +105,7 @@ void ToolBarTest::setDownFromCodeNeverNotifies()
     QSignalSpy clicks0(b.buttons[0], &ToolButton::clicked);
     QSignalSpy clicks1(b.buttons[1], &ToolButton::clicked);
     b.buttons[0]->setDown(true);
-    b.buttons[1]->setDown(true); // from code the group is not enforced either
+    b.buttons[1]->setDown(true); // raises the other of its group, and runs no handler either
     b.buttons[0]->setDown(false);
     QCOMPARE(clicks0.count() + clicks1.count(), 0);
     QCOMPARE(b.downStates(), QList<bool>({false, true}));

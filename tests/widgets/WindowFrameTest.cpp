@@ -5,11 +5,12 @@
 // border icons, what the buttons do, moving the window, and repainting on activation from
 // pictures held while the size holds.
 
+#include "WindowFrame.h"
 #include "FontStandIns.h"
-#include "Form.h"
 #include "SkinManager.h"
 #include "SkinPainter.h"
 #include "SkinProvider.h"
+#include "ThemeFiles.h"
 #include "TitleBar.h"
 #include "WindowMenu.h"
 
@@ -28,17 +29,19 @@ constexpr QSize kClient{445, 268};
 
 struct Window
 {
-    Form form;
+    QWidget form{nullptr, Qt::Window};
+    WindowFrame* frame = new WindowFrame(&form);
     SkinManager* manager;
     SkinProvider* provider;
 
     explicit Window(Icons icons = Icons(SkinProvider::SystemMenu | SkinProvider::Minimize),
                     bool skinned = true)
-        : manager(skinned ? new SkinManager(&form) : nullptr),
+        : manager(skinned ? new SkinManager(&form, testing::themeFiles()) : nullptr),
           provider(new SkinProvider(&form, manager))
     {
-        form.setCaption(QStringLiteral("Caption"));
-        form.setClientSize(kClient.width(), kClient.height());
+        frame->setSkinProvider(provider);
+        frame->setCaption(QStringLiteral("Caption"));
+        frame->setClientSize(kClient.width(), kClient.height());
         form.setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
         provider->setBorderIcons(icons);
     }
@@ -50,13 +53,13 @@ struct Window
         return QTest::qWaitForWindowActive(&form);
     }
 
-    TitleBar* bar() const { return form.titleBar(); }
+    TitleBar* bar() const { return frame->titleBar(); }
     QPoint buttonMiddle(TitleButtonKind kind) const { return bar()->buttonRect(kind).center(); }
     int buttonState(TitleButtonKind kind) const
     {
         for (const TitleButtonView& b : bar()->view().buttons)
             if (b.kind == kind)
-                return b.state;
+                return int(b.state);
         return -1;
     }
 };
@@ -108,18 +111,18 @@ void WindowFrameTest::outerSizeIsClientPlusFrame()
     // 16-pixel buttons with 2 pixels above and below (the bold 11-pixel caption needs less).
     const int border = 4;
     const int title = 20;
-    QCOMPARE(w.form.decoration().isSkinned(), skinned);
+    QCOMPARE(w.frame->decoration().isSkinned(), skinned);
     QCOMPARE(w.form.size(), kClient + QSize(2 * border, 2 * border + title));
     QCOMPARE(w.form.minimumSize(), w.form.maximumSize());
-    QCOMPARE(w.form.client()->geometry(), QRect(QPoint(border, border + title), kClient));
+    QCOMPARE(w.frame->client()->geometry(), QRect(QPoint(border, border + title), kClient));
     QCOMPARE(w.bar()->geometry(), QRect(border, border, kClient.width(), title));
 
     // A larger font makes a higher title bar; the client area keeps its size.
     w.form.setFont(pixelFont(QStringLiteral("MS Sans Serif"), 24));
     QVERIFY(w.bar()->height() > title);
-    QCOMPARE(w.form.client()->size(), kClient);
+    QCOMPARE(w.frame->client()->size(), kClient);
     QCOMPARE(w.form.height(), kClient.height() + 2 * border + w.bar()->height());
-    QCOMPARE(w.form.client()->y(), border + w.bar()->height());
+    QCOMPARE(w.frame->client()->y(), border + w.bar()->height());
 }
 
 void WindowFrameTest::buttonsAndMenuFollowTheBorderIcons_data()
@@ -159,26 +162,26 @@ void WindowFrameTest::buttonsAndMenuFollowTheBorderIcons()
     QFETCH(QStringList, menu);
     Window w(icons);
     QCOMPARE(w.bar()->buttons(), buttons);
-    QCOMPARE(entries(w.form.windowMenu()), menu);
+    QCOMPARE(entries(w.frame->windowMenu()), menu);
 
     // A right click on the title bar opens it at the pointer.
     QVERIFY(w.show());
     const QPoint at(60, 10);
     QContextMenuEvent click(QContextMenuEvent::Mouse, at, w.bar()->mapToGlobal(at));
     QApplication::sendEvent(w.bar(), &click);
-    QTRY_VERIFY(w.form.windowMenu()->isVisible());
-    QCOMPARE(w.form.windowMenu()->pos(), w.bar()->mapToGlobal(at));
+    QTRY_VERIFY(w.frame->windowMenu()->isVisible());
+    QCOMPARE(w.frame->windowMenu()->pos(), w.bar()->mapToGlobal(at));
     // Greyed entries never light up: walking down visits only the others.
     QStringList visited;
     for (int i = 0; i < menu.size(); ++i) {
-        QTest::keyClick(w.form.windowMenu(), Qt::Key_Down);
-        if (QAction* active = w.form.windowMenu()->activeAction())
+        QTest::keyClick(w.frame->windowMenu(), Qt::Key_Down);
+        if (QAction* active = w.frame->windowMenu()->activeAction())
             visited << active->text();
     }
     QVERIFY(!visited.isEmpty());
     for (const QString& text : std::as_const(visited))
         QVERIFY2(menu.contains(text), qPrintable(text));
-    w.form.windowMenu()->close();
+    w.frame->windowMenu()->close();
 }
 
 void WindowFrameTest::buttonsLightUpAndActOnRelease()
@@ -209,13 +212,15 @@ void WindowFrameTest::minimiseMinimisesTheMainWindow()
     // A window that belongs to another minimises the program: the main window.
     Window main;
     QVERIFY(main.show());
-    Form dialog(&main.form);
+    QWidget dialog(&main.form, Qt::Dialog);
+    auto* dialogFrame = new WindowFrame(&dialog);
     SkinProvider provider(&dialog, main.manager);
+    dialogFrame->setSkinProvider(&provider);
     provider.setBorderIcons(SkinProvider::SystemMenu | SkinProvider::Minimize);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QTest::mouseClick(dialog.titleBar(), Qt::LeftButton, {},
-                      dialog.titleBar()->buttonRect(TitleButtonKind::Minimize).center());
+    QTest::mouseClick(dialogFrame->titleBar(), Qt::LeftButton, {},
+                      dialogFrame->titleBar()->buttonRect(TitleButtonKind::Minimize).center());
     QTRY_VERIFY(main.form.isMinimized());
 }
 
@@ -256,7 +261,7 @@ void WindowFrameTest::keyboardMoveByItself()
     QVERIFY(w.show());
     const QPoint start = w.form.pos();
     // Chosen from the menu, as a user does.
-    QAction* move = w.form.windowMenu()->actions().at(1);
+    QAction* move = w.frame->windowMenu()->actions().at(1);
     QCOMPARE(move->text(), QStringLiteral("Переместить"));
     move->trigger();
     QCOMPARE(QWidget::keyboardGrabber(), &w.form);

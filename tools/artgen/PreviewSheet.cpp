@@ -69,8 +69,7 @@ const Row kRows[] = {
 // files, so the sheet shows the art as the program would paint it.
 PreparedSkin skinWithFreshArt(const StoredSkin*& skin, Theme& theme)
 {
-    const QByteArrayView data =
-        ResourceCatalog::find(SkinManager::kStoredThemeType, SkinManager::kStoredThemeName);
+    const QByteArrayView data = ResourceCatalog::find(u"THEME", u"RETRO.THEME");
     ThemeReadResult read = readTheme(data);
     if (!read.ok())
         throw std::runtime_error("the stored theme cannot be read: " + read.error.toStdString());
@@ -118,19 +117,20 @@ QImage previewSheet()
             const QRect cell(QPoint(kLabelWidth + state * (cellWidth + kMargin), y), row.size);
             if (row.glyph) {
                 if (picture)
-                    paintGlyph(painter, *picture, state, cell);
+                    paintGlyph(painter, *picture, SkinState(state), cell);
                 continue;
             }
             paintElement(painter, cell.topLeft(),
                          {.look = look,
                           .frame = picture,
-                          .state = state,
+                          .state = SkinState(state),
                           .size = row.size,
                           .fillsInterior = row.fillsInterior,
                           .onParentBackground = !row.ownBackground});
             if (look && *row.caption)
                 paintSkinText(painter, cell.adjusted(4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                              QString::fromUtf16(row.caption), look->forState(state).font);
+                              QString::fromUtf16(row.caption),
+                              look->forState(SkinState(state)).font);
             if (QStringView(row.section) == u"TOOLBUTTON")
                 painter.drawImage(cell.topLeft() + QPoint(13, 10) + QPoint(state / 2, state / 2),
                                   glyphs, QRect(state * 40, 0, 40, 40));
