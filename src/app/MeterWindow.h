@@ -52,6 +52,9 @@ public:
     /// The reading as shown; for tests, hear() feeds it as the capture does.
     const TuningReadout& readout() const { return m_readout; }
     void hear(const sonaveld::HeardPitch& pitch);
+    /// Measures against `choice` (its reference pitch and strings) from now on: the strings are
+    /// relabelled and a note shown is read again at once.
+    void setTunerChoice(const sonaveld::tones::TunerChoice& choice);
     /// The status line's text.
     QString statusText() const;
     /// What screen readers are told now.
@@ -79,7 +82,7 @@ private:
     QString m_source;
     TuningReadout m_readout;
     QElapsedTimer m_clock;
-    int m_numbersMidi = -1; // the note whose figures are shown, and since when
+    QString m_numbersNote; // the note whose figures are shown, and since when
     qint64 m_numbersAt = 0;
     QTimer m_frames; // moves the needle while anything moves
     QTimer m_speech; // renews what screen readers are told
