@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>Listening to %1</source>
-        <translation>Hört auf %1</translation>
+        <translation>Hört zu: %1</translation>
     </message>
     <message>
         <source>No sound input: connect a microphone</source>

@@ -170,7 +170,7 @@ void TranslationsTest::windowsSpeakTheLanguage_data()
                        QStringLiteral("Stimmanzeige"),
                        QStringLiteral("Verbindung zum Audioeingang wird hergestellt…"),
                        QStringLiteral("Kein Audioeingang: bitte ein Mikrofon anschließen"),
-                       QStringLiteral("Hört auf Monitor of tuner"),
+                       QStringLiteral("Hört zu: Monitor of tuner"),
                        QStringLiteral("Kein Ton zu hören"),
                        QStringLiteral("H3, 3 Cent zu tief"),
                        QStringLiteral("Cis 3, gestimmt")};
