@@ -64,6 +64,20 @@
     </message>
 </context>
 <context>
+    <name>PulseSoundCapture</name>
+    <message>
+        <source>Tuning meter</source>
+        <translation>Afinador</translation>
+    </message>
+</context>
+<context>
+    <name>PulseSoundService</name>
+    <message>
+        <source>Reference tone</source>
+        <translation>Tono de referencia</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>String 1, high E, 329.63 Hz</source>
