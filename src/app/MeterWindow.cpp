@@ -35,6 +35,7 @@ MeterWindow::MeterWindow(SkinManager* skinManager, SoundCapture* capture, QWidge
     // above that one and out of the task bar.
     : QWidget(parent, Qt::Dialog), m_frame(new WindowFrame(this)), m_capture(capture)
 {
+    labelStrings();
     createComponents(skinManager);
     m_clock.start();
     m_frames.setInterval(kFrameMs);
@@ -161,8 +162,19 @@ void MeterWindow::hear(const HeardPitch& pitch)
 void MeterWindow::setTunerChoice(const tones::TunerChoice& choice)
 {
     m_readout.setChoice(choice);
+    labelStrings();
     m_numbersNote.clear(); // the figures too are read again now
     refresh();
+}
+
+void MeterWindow::labelStrings()
+{
+    // A string's note, or its frequency when it was given in hertz.
+    for (size_t i = 0; i < m_stringLabels.size(); ++i) {
+        const TuningReadout::String& string = m_readout.strings()[i];
+        m_stringLabels[i] =
+            string.note.isEmpty() ? QString::number(string.frequency, 'g', 4) : string.note;
+    }
 }
 
 void MeterWindow::tick()
@@ -206,11 +218,7 @@ void MeterWindow::refresh()
     TuningView view;
     view.status = statusText();
     view.listening = m_status == SoundCapture::Status::Listening;
-    for (size_t i = 0; i < view.strings.size(); ++i) {
-        const TuningReadout::String& string = m_readout.strings()[i];
-        view.strings[i] =
-            string.note.isEmpty() ? QString::number(string.frequency, 'g', 4) : string.note;
-    }
+    view.strings = m_stringLabels;
     if (m_readout.phase() != TuningReadout::Phase::Idle) {
         const qint64 now = m_clock.elapsed();
         const TuningView& shown = Display1->view();

@@ -71,6 +71,7 @@ protected:
 private:
     void createComponents(sonaveld::SkinManager* skinManager);
     void statusChanged(sonaveld::SoundCapture::Status status, const QString& source);
+    void labelStrings();
     void tick();
     void refresh();
     void speak();
@@ -81,6 +82,7 @@ private:
     sonaveld::SoundCapture::Status m_status = sonaveld::SoundCapture::Status::Stopped;
     QString m_source;
     TuningReadout m_readout;
+    std::array<QString, 6> m_stringLabels; // what the strings' plates say
     QElapsedTimer m_clock;
     QString m_numbersNote; // the note whose figures are shown, and since when
     qint64 m_numbersAt = 0;
