@@ -4,8 +4,10 @@
 // Memory of the real tuner beside the minimal Qt Widgets window ("minimal") and that window with
 // one word in a label ("minimal+label"), interleaved: resident size (VmRSS) and proportional size
 // (Pss of smaps_rollup) a fixed time after each process started, and the tuner's again that long
-// after a click on string 3 ("tuner playing"). The
-// resident size is also broken down by what its mappings hold (/proc/PID/smaps).
+// after a click on string 3 ("tuner playing"). The tuner runs both with no settings file and
+// with one that remembers drop D at 442 Hz in the soft tone ("tuning kept": its six tones made
+// once the first frame is out), each in a settings folder of the bench's own (XDG_CONFIG_HOME).
+// The resident size is also broken down by what its mappings hold (/proc/PID/smaps).
 //
 // Usage: bench_memory [rounds] [ms after start] [tuner] [minimal window]
 
@@ -14,9 +16,11 @@
 #include "TunerProcess.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -128,6 +132,21 @@ int main(int argc, char** argv)
         samples[what].push_back(sample(process.pid(), realPath(process.pid())));
         return true;
     };
+    const QTemporaryDir noSettings;
+    const QTemporaryDir remembered;
+    if (!noSettings.isValid() || !remembered.isValid() ||
+        !QDir().mkpath(remembered.filePath(QStringLiteral(SONAVELD_APP_ID)))) {
+        std::fprintf(stderr, "cannot make the settings folders\n");
+        return 1;
+    }
+    {
+        QFile file(remembered.filePath(QStringLiteral(SONAVELD_APP_ID "/sonaveld.conf")));
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write("[Tuning]\nReferencePitch=442\nName=drop-d\n[Tone]\nColour=soft\n") < 0) {
+            std::fprintf(stderr, "cannot write the remembered tuning\n");
+            return 1;
+        }
+    }
     const QString minimalIdle = QStringLiteral("minimal");
     for (int round = 0; round < rounds; ++round) {
         {
@@ -141,13 +160,18 @@ int main(int argc, char** argv)
             if (!measure(label, QStringLiteral("minimal+label")))
                 return 1;
         }
-        TunerProcess tuner(tunerPath);
-        if (!measure(tuner, QStringLiteral("tuner")))
-            return 1;
-        desktop::click(tuner.waitForWindow(1000), TunerProcess::stringButton(3));
-        QTest::qWait(afterStartMs);
-        samples[QStringLiteral("tuner playing")].push_back(
-            sample(tuner.pid(), realPath(tuner.pid())));
+        for (const QTemporaryDir* settings : {&noSettings, &remembered}) {
+            const QString kind = settings == &noSettings ? QStringLiteral("tuner")
+                                                         : QStringLiteral("tuner, tuning kept");
+            qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings->path()));
+            TunerProcess tuner(tunerPath);
+            if (!measure(tuner, kind))
+                return 1;
+            desktop::click(tuner.waitForWindow(1000), TunerProcess::stringButton(3));
+            QTest::qWait(afterStartMs);
+            samples[kind + QStringLiteral(" playing")].push_back(
+                sample(tuner.pid(), realPath(tuner.pid())));
+        }
     }
 
     auto medianOf = [](const std::vector<Sample>& list, auto field) {

@@ -16,7 +16,9 @@
 //
 // Usage: bench_startup [runs of each] [tuner] [minimal window] [[name=]another tuner ...]
 // Further tuners (earlier builds, builds with one change each) run in the same rounds, so
-// builds are compared side by side.
+// builds are compared side by side. The tuner runs twice per round: with no settings file (as a
+// user who never chose a tuning) and with one that remembers drop D at 442 Hz in the soft tone,
+// each in a settings folder of the bench's own (XDG_CONFIG_HOME); further tuners with none.
 
 #include "BenchStats.h"
 
@@ -25,6 +27,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
@@ -87,11 +90,15 @@ public:
     bool ok() const { return m_ok; }
 
     // Starts `program` and times its first window's map and first paint (bounded).
-    Startup measure(const QString& program, const QStringList& arguments = {})
+    // `configHome`, if given, is its XDG_CONFIG_HOME.
+    Startup measure(const QString& program, const QStringList& arguments = {},
+                    const QString& configHome = {})
     {
         drain();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        if (!configHome.isEmpty())
+            env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
         QProcess process;
         process.setProcessEnvironment(env);
         process.setStandardOutputFile(QProcess::nullDevice());
@@ -178,6 +185,7 @@ struct Candidate
     QString program;
     QStringList arguments;
     bool isYardstick = false;
+    QString configHome;
     std::vector<double> painted[2] = {}; // quiet, one core busy
     std::vector<double> mapped[2] = {};
     std::vector<double> cpu[2] = {};
@@ -205,24 +213,43 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // No settings, and a remembered tuning.
+    const QTemporaryDir noSettings;
+    const QTemporaryDir remembered;
+    if (!noSettings.isValid() || !remembered.isValid() ||
+        !QDir().mkpath(remembered.filePath(QStringLiteral(SONAVELD_APP_ID)))) {
+        std::fprintf(stderr, "cannot make the settings folders\n");
+        return 1;
+    }
+    {
+        QFile file(remembered.filePath(QStringLiteral(SONAVELD_APP_ID "/sonaveld.conf")));
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write("[Tuning]\nReferencePitch=442\nName=drop-d\n[Tone]\nColour=soft\n") < 0) {
+            std::fprintf(stderr, "cannot write the remembered tuning\n");
+            return 1;
+        }
+    }
+
     std::vector<Candidate> candidates;
-    candidates.push_back({QStringLiteral("tuner"), tuner, {}, false});
-    candidates.push_back({QStringLiteral("minimal window"), minimal, {}, true});
+    candidates.push_back({QStringLiteral("tuner"), tuner, {}, false, noSettings.path()});
     candidates.push_back(
-        {QStringLiteral("minimal window + label"), minimal, {QStringLiteral("--label")}, true});
+        {QStringLiteral("tuner, tuning remembered"), tuner, {}, false, remembered.path()});
+    candidates.push_back({QStringLiteral("minimal window"), minimal, {}, true, {}});
+    candidates.push_back(
+        {QStringLiteral("minimal window + label"), minimal, {QStringLiteral("--label")}, true, {}});
     for (qsizetype i = 4; i < args.size(); ++i) {
         const qsizetype equals = args[i].indexOf(u'=');
         const QString program = equals > 0 ? args[i].mid(equals + 1) : args[i];
         const QString name = equals > 0 ? args[i].left(equals)
                                         : QStringLiteral("tuner %1").arg(QFileInfo(program).path());
-        candidates.push_back({name, program, {}, false});
+        candidates.push_back({name, program, {}, false, noSettings.path()});
     }
     const int count = int(candidates.size());
 
     // One warm-up run each (page cache, fonts), then rounds in a rotating order, each round
     // once quiet and once with a core busy.
     for (Candidate& c : candidates)
-        watcher.measure(c.program, c.arguments);
+        watcher.measure(c.program, c.arguments, c.configHome);
     int failed = 0;
     for (int i = 0; i < runs; ++i) {
         for (int load = 0; load < 2; ++load) {
@@ -232,7 +259,7 @@ int main(int argc, char** argv)
             const int slot = busy ? 1 : 0;
             for (int k = 0; k < count; ++k) {
                 Candidate& c = candidates[(i + k) % count];
-                const Startup s = watcher.measure(c.program, c.arguments);
+                const Startup s = watcher.measure(c.program, c.arguments, c.configHome);
                 if (s.paintedMs < 0) {
                     ++failed;
                     continue;

@@ -10,9 +10,10 @@ build_pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6
             libpulse-dev libxcb1-dev zlib1g-dev libfftw3-dev libfontconfig-dev fonts-liberation fonts-dejavu-core xdg-utils)
 # The test sound servers: PipeWire with WirePlumber (its pulse server is the pipewire binary
 # with a module of libpipewire-0.3-modules), and the PulseAudio daemon (see below); a session bus;
-# setxkbmap for other keyboard layouts on the test X server.
+# setxkbmap for other keyboard layouts on the test X server; Qt's own translations (the
+# package recommends them; the translations test reads them).
 test_pkgs=(pipewire pipewire-bin wireplumber pulseaudio-utils dbus-daemon xvfb xdotool x11-utils
-           x11-xkb-utils imagemagick clang-format libxdamage-dev openbox)
+           x11-xkb-utils imagemagick clang-format libxdamage-dev openbox qt6-translations-l10n)
 # The desktop's validators, the accessibility bus (at-spi2-core on a private dbus session bus),
 # and what building and checking the Debian package takes (dpkg-shlibdeps, file, lintian).
 desktop_test_pkgs=(desktop-file-utils appstream dbus at-spi2-core dpkg-dev file lintian)

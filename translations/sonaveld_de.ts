@@ -29,6 +29,55 @@
     </message>
 </context>
 <context>
+    <name>MeterWindow</name>
+    <message>
+        <source>Tuning meter</source>
+        <translation>Stimmanzeige</translation>
+    </message>
+    <message>
+        <source>Connecting to the sound input…</source>
+        <translation>Verbindung zum Audioeingang wird hergestellt…</translation>
+    </message>
+    <message>
+        <source>Listening</source>
+        <translation>Hört zu</translation>
+    </message>
+    <message>
+        <source>Listening to %1</source>
+        <translation>Hört zu: %1</translation>
+    </message>
+    <message>
+        <source>No sound input: connect a microphone</source>
+        <translation>Kein Audioeingang: bitte ein Mikrofon anschließen</translation>
+    </message>
+    <message>
+        <source>The sound input went away: waiting for one</source>
+        <translation>Audioeingang verschwunden: warte auf einen neuen</translation>
+    </message>
+    <message>
+        <source>No sound server: waiting for it</source>
+        <translation>Kein Soundserver: warte, bis er da ist</translation>
+    </message>
+    <message>
+        <source>No note heard</source>
+        <translation>Kein Ton zu hören</translation>
+    </message>
+</context>
+<context>
+    <name>PulseSoundCapture</name>
+    <message>
+        <source>Tuning meter</source>
+        <translation>Stimmanzeige</translation>
+    </message>
+</context>
+<context>
+    <name>PulseSoundService</name>
+    <message>
+        <source>Reference tone</source>
+        <translation>Referenzton</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>String 1, high E, 329.63 Hz</source>
@@ -81,6 +130,10 @@
     <message>
         <source>Mute</source>
         <translation>Stumm</translation>
+    </message>
+    <message>
+        <source>Tuning meter</source>
+        <translation>Stimmanzeige</translation>
     </message>
 </context>
 <context>
@@ -181,6 +234,111 @@
     </message>
 </context>
 <context>
+    <name>TuningReadout</name>
+    <message>
+        <source>C%1</source>
+        <translation>C%1</translation>
+    </message>
+    <message>
+        <source>C sharp %1</source>
+        <translation>Cis %1</translation>
+    </message>
+    <message>
+        <source>C flat %1</source>
+        <translation>Ces %1</translation>
+    </message>
+    <message>
+        <source>D%1</source>
+        <translation>D%1</translation>
+    </message>
+    <message>
+        <source>D sharp %1</source>
+        <translation>Dis %1</translation>
+    </message>
+    <message>
+        <source>D flat %1</source>
+        <translation>Des %1</translation>
+    </message>
+    <message>
+        <source>E%1</source>
+        <translation>E%1</translation>
+    </message>
+    <message>
+        <source>E sharp %1</source>
+        <translation>Eis %1</translation>
+    </message>
+    <message>
+        <source>E flat %1</source>
+        <translation>Es %1</translation>
+    </message>
+    <message>
+        <source>F%1</source>
+        <translation>F%1</translation>
+    </message>
+    <message>
+        <source>F sharp %1</source>
+        <translation>Fis %1</translation>
+    </message>
+    <message>
+        <source>F flat %1</source>
+        <translation>Fes %1</translation>
+    </message>
+    <message>
+        <source>G%1</source>
+        <translation>G%1</translation>
+    </message>
+    <message>
+        <source>G sharp %1</source>
+        <translation>Gis %1</translation>
+    </message>
+    <message>
+        <source>G flat %1</source>
+        <translation>Ges %1</translation>
+    </message>
+    <message>
+        <source>A%1</source>
+        <translation>A%1</translation>
+    </message>
+    <message>
+        <source>A sharp %1</source>
+        <translation>Ais %1</translation>
+    </message>
+    <message>
+        <source>A flat %1</source>
+        <translation>As %1</translation>
+    </message>
+    <message>
+        <source>B%1</source>
+        <translation>H%1</translation>
+    </message>
+    <message>
+        <source>B sharp %1</source>
+        <translation>His %1</translation>
+    </message>
+    <message>
+        <source>B flat %1</source>
+        <translation>B %1</translation>
+    </message>
+    <message>
+        <source>%1, in tune</source>
+        <translation>%1, gestimmt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n cents flat</source>
+        <translation>
+            <numerusform>%1, %n Cent zu tief</numerusform>
+            <numerusform>%1, %n Cent zu tief</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n cents sharp</source>
+        <translation>
+            <numerusform>%1, %n Cent zu hoch</numerusform>
+            <numerusform>%1, %n Cent zu hoch</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Tunings</name>
     <message>
         <source>Standard</source>
@@ -235,6 +393,32 @@
     <message>
         <source>Key %1</source>
         <translation>Taste %1</translation>
+    </message>
+</context>
+<context>
+    <name>sonaveld::TuningDisplay</name>
+    <message>
+        <source>cents</source>
+        <translation>Cent</translation>
+    </message>
+    <message>
+        <source>Play a string</source>
+        <translation>Saite anschlagen</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>in tune</source>
+        <translation>gestimmt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cents</source>
+        <translation>
+            <numerusform>%n Cent</numerusform>
+            <numerusform>%n Cent</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

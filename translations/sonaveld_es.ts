@@ -29,6 +29,55 @@
     </message>
 </context>
 <context>
+    <name>MeterWindow</name>
+    <message>
+        <source>Tuning meter</source>
+        <translation>Afinador</translation>
+    </message>
+    <message>
+        <source>Connecting to the sound input…</source>
+        <translation>Conectando con la entrada de sonido…</translation>
+    </message>
+    <message>
+        <source>Listening</source>
+        <translation>Escuchando</translation>
+    </message>
+    <message>
+        <source>Listening to %1</source>
+        <translation>Escuchando %1</translation>
+    </message>
+    <message>
+        <source>No sound input: connect a microphone</source>
+        <translation>No hay entrada de sonido: conecte un micrófono</translation>
+    </message>
+    <message>
+        <source>The sound input went away: waiting for one</source>
+        <translation>La entrada de sonido ha desaparecido: esperando otra</translation>
+    </message>
+    <message>
+        <source>No sound server: waiting for it</source>
+        <translation>No hay servidor de sonido: esperándolo</translation>
+    </message>
+    <message>
+        <source>No note heard</source>
+        <translation>No se oye ninguna nota</translation>
+    </message>
+</context>
+<context>
+    <name>PulseSoundCapture</name>
+    <message>
+        <source>Tuning meter</source>
+        <translation>Afinador</translation>
+    </message>
+</context>
+<context>
+    <name>PulseSoundService</name>
+    <message>
+        <source>Reference tone</source>
+        <translation>Tono de referencia</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>String 1, high E, 329.63 Hz</source>
@@ -81,6 +130,10 @@
     <message>
         <source>Mute</source>
         <translation>Silencio</translation>
+    </message>
+    <message>
+        <source>Tuning meter</source>
+        <translation>Afinador</translation>
     </message>
 </context>
 <context>
@@ -181,6 +234,111 @@
     </message>
 </context>
 <context>
+    <name>TuningReadout</name>
+    <message>
+        <source>C%1</source>
+        <translation>do %1</translation>
+    </message>
+    <message>
+        <source>C sharp %1</source>
+        <translation>do sostenido %1</translation>
+    </message>
+    <message>
+        <source>C flat %1</source>
+        <translation>do bemol %1</translation>
+    </message>
+    <message>
+        <source>D%1</source>
+        <translation>re %1</translation>
+    </message>
+    <message>
+        <source>D sharp %1</source>
+        <translation>re sostenido %1</translation>
+    </message>
+    <message>
+        <source>D flat %1</source>
+        <translation>re bemol %1</translation>
+    </message>
+    <message>
+        <source>E%1</source>
+        <translation>mi %1</translation>
+    </message>
+    <message>
+        <source>E sharp %1</source>
+        <translation>mi sostenido %1</translation>
+    </message>
+    <message>
+        <source>E flat %1</source>
+        <translation>mi bemol %1</translation>
+    </message>
+    <message>
+        <source>F%1</source>
+        <translation>fa %1</translation>
+    </message>
+    <message>
+        <source>F sharp %1</source>
+        <translation>fa sostenido %1</translation>
+    </message>
+    <message>
+        <source>F flat %1</source>
+        <translation>fa bemol %1</translation>
+    </message>
+    <message>
+        <source>G%1</source>
+        <translation>sol %1</translation>
+    </message>
+    <message>
+        <source>G sharp %1</source>
+        <translation>sol sostenido %1</translation>
+    </message>
+    <message>
+        <source>G flat %1</source>
+        <translation>sol bemol %1</translation>
+    </message>
+    <message>
+        <source>A%1</source>
+        <translation>la %1</translation>
+    </message>
+    <message>
+        <source>A sharp %1</source>
+        <translation>la sostenido %1</translation>
+    </message>
+    <message>
+        <source>A flat %1</source>
+        <translation>la bemol %1</translation>
+    </message>
+    <message>
+        <source>B%1</source>
+        <translation>si %1</translation>
+    </message>
+    <message>
+        <source>B sharp %1</source>
+        <translation>si sostenido %1</translation>
+    </message>
+    <message>
+        <source>B flat %1</source>
+        <translation>si bemol %1</translation>
+    </message>
+    <message>
+        <source>%1, in tune</source>
+        <translation>%1, afinada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n cents flat</source>
+        <translation>
+            <numerusform>%1, %n cent por debajo</numerusform>
+            <numerusform>%1, %n cents por debajo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n cents sharp</source>
+        <translation>
+            <numerusform>%1, %n cent por encima</numerusform>
+            <numerusform>%1, %n cents por encima</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Tunings</name>
     <message>
         <source>Standard</source>
@@ -235,6 +393,32 @@
     <message>
         <source>Key %1</source>
         <translation>Tecla %1</translation>
+    </message>
+</context>
+<context>
+    <name>sonaveld::TuningDisplay</name>
+    <message>
+        <source>cents</source>
+        <translation>cents</translation>
+    </message>
+    <message>
+        <source>Play a string</source>
+        <translation>Toque una cuerda</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>in tune</source>
+        <translation>afinada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cents</source>
+        <translation>
+            <numerusform>%n cent</numerusform>
+            <numerusform>%n cents</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -29,6 +29,55 @@
     </message>
 </context>
 <context>
+    <name>MeterWindow</name>
+    <message>
+        <source>Tuning meter</source>
+        <translation>Accordeur</translation>
+    </message>
+    <message>
+        <source>Connecting to the sound input…</source>
+        <translation>Connexion à l’entrée audio…</translation>
+    </message>
+    <message>
+        <source>Listening</source>
+        <translation>À l’écoute</translation>
+    </message>
+    <message>
+        <source>Listening to %1</source>
+        <translation>À l’écoute de %1</translation>
+    </message>
+    <message>
+        <source>No sound input: connect a microphone</source>
+        <translation>Aucune entrée audio : branchez un micro</translation>
+    </message>
+    <message>
+        <source>The sound input went away: waiting for one</source>
+        <translation>L’entrée audio a disparu : en attente d’une autre</translation>
+    </message>
+    <message>
+        <source>No sound server: waiting for it</source>
+        <translation>Aucun serveur audio : en attente</translation>
+    </message>
+    <message>
+        <source>No note heard</source>
+        <translation>Aucune note entendue</translation>
+    </message>
+</context>
+<context>
+    <name>PulseSoundCapture</name>
+    <message>
+        <source>Tuning meter</source>
+        <translation>Accordeur</translation>
+    </message>
+</context>
+<context>
+    <name>PulseSoundService</name>
+    <message>
+        <source>Reference tone</source>
+        <translation>Note de référence</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>String 1, high E, 329.63 Hz</source>
@@ -81,6 +130,10 @@
     <message>
         <source>Mute</source>
         <translation>Silence</translation>
+    </message>
+    <message>
+        <source>Tuning meter</source>
+        <translation>Accordeur</translation>
     </message>
 </context>
 <context>
@@ -181,6 +234,111 @@
     </message>
 </context>
 <context>
+    <name>TuningReadout</name>
+    <message>
+        <source>C%1</source>
+        <translation>do %1</translation>
+    </message>
+    <message>
+        <source>C sharp %1</source>
+        <translation>do dièse %1</translation>
+    </message>
+    <message>
+        <source>C flat %1</source>
+        <translation>do bémol %1</translation>
+    </message>
+    <message>
+        <source>D%1</source>
+        <translation>ré %1</translation>
+    </message>
+    <message>
+        <source>D sharp %1</source>
+        <translation>ré dièse %1</translation>
+    </message>
+    <message>
+        <source>D flat %1</source>
+        <translation>ré bémol %1</translation>
+    </message>
+    <message>
+        <source>E%1</source>
+        <translation>mi %1</translation>
+    </message>
+    <message>
+        <source>E sharp %1</source>
+        <translation>mi dièse %1</translation>
+    </message>
+    <message>
+        <source>E flat %1</source>
+        <translation>mi bémol %1</translation>
+    </message>
+    <message>
+        <source>F%1</source>
+        <translation>fa %1</translation>
+    </message>
+    <message>
+        <source>F sharp %1</source>
+        <translation>fa dièse %1</translation>
+    </message>
+    <message>
+        <source>F flat %1</source>
+        <translation>fa bémol %1</translation>
+    </message>
+    <message>
+        <source>G%1</source>
+        <translation>sol %1</translation>
+    </message>
+    <message>
+        <source>G sharp %1</source>
+        <translation>sol dièse %1</translation>
+    </message>
+    <message>
+        <source>G flat %1</source>
+        <translation>sol bémol %1</translation>
+    </message>
+    <message>
+        <source>A%1</source>
+        <translation>la %1</translation>
+    </message>
+    <message>
+        <source>A sharp %1</source>
+        <translation>la dièse %1</translation>
+    </message>
+    <message>
+        <source>A flat %1</source>
+        <translation>la bémol %1</translation>
+    </message>
+    <message>
+        <source>B%1</source>
+        <translation>si %1</translation>
+    </message>
+    <message>
+        <source>B sharp %1</source>
+        <translation>si dièse %1</translation>
+    </message>
+    <message>
+        <source>B flat %1</source>
+        <translation>si bémol %1</translation>
+    </message>
+    <message>
+        <source>%1, in tune</source>
+        <translation>%1, juste</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n cents flat</source>
+        <translation>
+            <numerusform>%1, %n cent trop bas</numerusform>
+            <numerusform>%1, %n cents trop bas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n cents sharp</source>
+        <translation>
+            <numerusform>%1, %n cent trop haut</numerusform>
+            <numerusform>%1, %n cents trop haut</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Tunings</name>
     <message>
         <source>Standard</source>
@@ -235,6 +393,32 @@
     <message>
         <source>Key %1</source>
         <translation>Touche %1</translation>
+    </message>
+</context>
+<context>
+    <name>sonaveld::TuningDisplay</name>
+    <message>
+        <source>cents</source>
+        <translation>cents</translation>
+    </message>
+    <message>
+        <source>Play a string</source>
+        <translation>Jouez une corde</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>in tune</source>
+        <translation>juste</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cents</source>
+        <translation>
+            <numerusform>%n cent</numerusform>
+            <numerusform>%n cents</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -29,6 +29,55 @@
     </message>
 </context>
 <context>
+    <name>MeterWindow</name>
+    <message>
+        <source>Tuning meter</source>
+        <translation>Тюнер</translation>
+    </message>
+    <message>
+        <source>Connecting to the sound input…</source>
+        <translation>Подключение к звуковому входу…</translation>
+    </message>
+    <message>
+        <source>Listening</source>
+        <translation>Слушаю</translation>
+    </message>
+    <message>
+        <source>Listening to %1</source>
+        <translation>Слушаю: %1</translation>
+    </message>
+    <message>
+        <source>No sound input: connect a microphone</source>
+        <translation>Нет звукового входа: подключите микрофон</translation>
+    </message>
+    <message>
+        <source>The sound input went away: waiting for one</source>
+        <translation>Звуковой вход пропал: ожидание нового</translation>
+    </message>
+    <message>
+        <source>No sound server: waiting for it</source>
+        <translation>Нет звукового сервера: ожидание</translation>
+    </message>
+    <message>
+        <source>No note heard</source>
+        <translation>Нота не слышна</translation>
+    </message>
+</context>
+<context>
+    <name>PulseSoundCapture</name>
+    <message>
+        <source>Tuning meter</source>
+        <translation>Тюнер</translation>
+    </message>
+</context>
+<context>
+    <name>PulseSoundService</name>
+    <message>
+        <source>Reference tone</source>
+        <translation>Эталонный тон</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>String 1, high E, 329.63 Hz</source>
@@ -81,6 +130,10 @@
     <message>
         <source>Mute</source>
         <translation>Без звука</translation>
+    </message>
+    <message>
+        <source>Tuning meter</source>
+        <translation>Тюнер</translation>
     </message>
 </context>
 <context>
@@ -181,6 +234,113 @@
     </message>
 </context>
 <context>
+    <name>TuningReadout</name>
+    <message>
+        <source>C%1</source>
+        <translation>до %1</translation>
+    </message>
+    <message>
+        <source>C sharp %1</source>
+        <translation>до-диез %1</translation>
+    </message>
+    <message>
+        <source>C flat %1</source>
+        <translation>до-бемоль %1</translation>
+    </message>
+    <message>
+        <source>D%1</source>
+        <translation>ре %1</translation>
+    </message>
+    <message>
+        <source>D sharp %1</source>
+        <translation>ре-диез %1</translation>
+    </message>
+    <message>
+        <source>D flat %1</source>
+        <translation>ре-бемоль %1</translation>
+    </message>
+    <message>
+        <source>E%1</source>
+        <translation>ми %1</translation>
+    </message>
+    <message>
+        <source>E sharp %1</source>
+        <translation>ми-диез %1</translation>
+    </message>
+    <message>
+        <source>E flat %1</source>
+        <translation>ми-бемоль %1</translation>
+    </message>
+    <message>
+        <source>F%1</source>
+        <translation>фа %1</translation>
+    </message>
+    <message>
+        <source>F sharp %1</source>
+        <translation>фа-диез %1</translation>
+    </message>
+    <message>
+        <source>F flat %1</source>
+        <translation>фа-бемоль %1</translation>
+    </message>
+    <message>
+        <source>G%1</source>
+        <translation>соль %1</translation>
+    </message>
+    <message>
+        <source>G sharp %1</source>
+        <translation>соль-диез %1</translation>
+    </message>
+    <message>
+        <source>G flat %1</source>
+        <translation>соль-бемоль %1</translation>
+    </message>
+    <message>
+        <source>A%1</source>
+        <translation>ля %1</translation>
+    </message>
+    <message>
+        <source>A sharp %1</source>
+        <translation>ля-диез %1</translation>
+    </message>
+    <message>
+        <source>A flat %1</source>
+        <translation>ля-бемоль %1</translation>
+    </message>
+    <message>
+        <source>B%1</source>
+        <translation>си %1</translation>
+    </message>
+    <message>
+        <source>B sharp %1</source>
+        <translation>си-диез %1</translation>
+    </message>
+    <message>
+        <source>B flat %1</source>
+        <translation>си-бемоль %1</translation>
+    </message>
+    <message>
+        <source>%1, in tune</source>
+        <translation>%1, настроено</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n cents flat</source>
+        <translation>
+            <numerusform>%1, ниже на %n цент</numerusform>
+            <numerusform>%1, ниже на %n цента</numerusform>
+            <numerusform>%1, ниже на %n центов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n cents sharp</source>
+        <translation>
+            <numerusform>%1, выше на %n цент</numerusform>
+            <numerusform>%1, выше на %n цента</numerusform>
+            <numerusform>%1, выше на %n центов</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Tunings</name>
     <message>
         <source>Standard</source>
@@ -235,6 +395,33 @@
     <message>
         <source>Key %1</source>
         <translation>Клавиша %1</translation>
+    </message>
+</context>
+<context>
+    <name>sonaveld::TuningDisplay</name>
+    <message>
+        <source>cents</source>
+        <translation>центы</translation>
+    </message>
+    <message>
+        <source>Play a string</source>
+        <translation>Сыграйте струну</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Гц</translation>
+    </message>
+    <message>
+        <source>in tune</source>
+        <translation>настроено</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cents</source>
+        <translation>
+            <numerusform>%n цент</numerusform>
+            <numerusform>%n цента</numerusform>
+            <numerusform>%n центов</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

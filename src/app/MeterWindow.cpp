@@ -4,7 +4,6 @@
 #include "MeterWindow.h"
 
 #include "ColorRef.h"
-#include "EqualTemperament.h"
 #include "FontStandIns.h"
 #include "SkinProvider.h"
 #include "ThemedPanel.h"
@@ -36,6 +35,7 @@ MeterWindow::MeterWindow(SkinManager* skinManager, SoundCapture* capture, QWidge
     // above that one and out of the task bar.
     : QWidget(parent, Qt::Dialog), m_frame(new WindowFrame(this)), m_capture(capture)
 {
+    labelStrings();
     createComponents(skinManager);
     m_clock.start();
     m_frames.setInterval(kFrameMs);
@@ -53,7 +53,7 @@ MeterWindow::~MeterWindow()
 void MeterWindow::createComponents(SkinManager* skinManager)
 {
     setObjectName(QStringLiteral("MeterWindow"));
-    m_frame->setCaption(QStringLiteral("Tuning meter"));
+    m_frame->setCaption(tr("Tuning meter"));
     setFont(windowFont());
     // Shown beside the main window without taking the keyboard from it: the string keys stay
     // at hand while tuning.
@@ -159,6 +159,24 @@ void MeterWindow::hear(const HeardPitch& pitch)
     refresh();
 }
 
+void MeterWindow::setTunerChoice(const tones::TunerChoice& choice)
+{
+    m_readout.setChoice(choice);
+    labelStrings();
+    m_numbersNote.clear(); // the figures too are read again now
+    refresh();
+}
+
+void MeterWindow::labelStrings()
+{
+    // A string's note, or its frequency when it was given in hertz.
+    for (size_t i = 0; i < m_stringLabels.size(); ++i) {
+        const TuningReadout::String& string = m_readout.strings()[i];
+        m_stringLabels[i] =
+            string.note.isEmpty() ? QString::number(string.frequency, 'g', 4) : string.note;
+    }
+}
+
 void MeterWindow::tick()
 {
     if (!m_readout.advance(m_clock.elapsed()))
@@ -172,16 +190,15 @@ QString MeterWindow::statusText() const
     switch (m_status) {
     case Status::Stopped:
     case Status::Starting:
-        return QStringLiteral("Connecting to the sound input\u2026");
+        return tr("Connecting to the sound input…");
     case Status::Listening:
-        return m_source.isEmpty() ? QStringLiteral("Listening")
-                                  : QStringLiteral("Listening to %1").arg(m_source);
+        return m_source.isEmpty() ? tr("Listening") : tr("Listening to %1").arg(m_source);
     case Status::NoSource:
-        return QStringLiteral("No sound input: connect a microphone");
+        return tr("No sound input: connect a microphone");
     case Status::SourceGone:
-        return QStringLiteral("The sound input went away: waiting for one");
+        return tr("The sound input went away: waiting for one");
     case Status::ServerGone:
-        return QStringLiteral("No sound server: waiting for it");
+        return tr("No sound server: waiting for it");
     }
     return {};
 }
@@ -192,7 +209,7 @@ QString MeterWindow::spokenText() const
     if (!reading.isEmpty())
         return reading;
     if (m_status == SoundCapture::Status::Listening)
-        return QStringLiteral("No note heard");
+        return tr("No note heard");
     return statusText();
 }
 
@@ -201,15 +218,16 @@ void MeterWindow::refresh()
     TuningView view;
     view.status = statusText();
     view.listening = m_status == SoundCapture::Status::Listening;
+    view.strings = m_stringLabels;
     if (m_readout.phase() != TuningReadout::Phase::Idle) {
         const qint64 now = m_clock.elapsed();
         const TuningView& shown = Display1->view();
         // The figures change at most ten times a second, which the eye can still read; the
         // needle moves at every frame.
-        const bool renew =
-            !shown.showing || m_readout.midi() != m_numbersMidi || now - m_numbersAt >= kNumbersMs;
+        const bool renew = !shown.showing || m_readout.noteName() != m_numbersNote ||
+                           now - m_numbersAt >= kNumbersMs;
         if (renew) {
-            const QString name = QString::fromStdString(pitch::noteName(m_readout.midi()));
+            const QString& name = m_readout.noteName();
             const qsizetype digits = name.indexOf(QRegularExpression(QStringLiteral("-?\\d")));
             view.note = name.left(digits);
             view.octave = name.mid(digits).toInt();
@@ -217,7 +235,7 @@ void MeterWindow::refresh()
             view.frequency = m_readout.frequency();
             view.inTune = m_readout.inTune();
             view.litString = m_readout.nearestString();
-            m_numbersMidi = m_readout.midi();
+            m_numbersNote = name;
             m_numbersAt = now;
         } else {
             view.note = shown.note;

@@ -52,6 +52,9 @@ public:
     /// The reading as shown; for tests, hear() feeds it as the capture does.
     const TuningReadout& readout() const { return m_readout; }
     void hear(const sonaveld::HeardPitch& pitch);
+    /// Measures against `choice` (its reference pitch and strings) from now on: the strings are
+    /// relabelled and a note shown is read again at once.
+    void setTunerChoice(const sonaveld::tones::TunerChoice& choice);
     /// The status line's text.
     QString statusText() const;
     /// What screen readers are told now.
@@ -68,6 +71,7 @@ protected:
 private:
     void createComponents(sonaveld::SkinManager* skinManager);
     void statusChanged(sonaveld::SoundCapture::Status status, const QString& source);
+    void labelStrings();
     void tick();
     void refresh();
     void speak();
@@ -78,8 +82,9 @@ private:
     sonaveld::SoundCapture::Status m_status = sonaveld::SoundCapture::Status::Stopped;
     QString m_source;
     TuningReadout m_readout;
+    std::array<QString, 6> m_stringLabels; // what the strings' plates say
     QElapsedTimer m_clock;
-    int m_numbersMidi = -1; // the note whose figures are shown, and since when
+    QString m_numbersNote; // the note whose figures are shown, and since when
     qint64 m_numbersAt = 0;
     QTimer m_frames; // moves the needle while anything moves
     QTimer m_speech; // renews what screen readers are told

@@ -130,6 +130,10 @@ int main(int argc, char** argv)
         volume.attach(backend ? backend->createDeviceVolume() : nullptr);
         capture.attach(backend ? backend->createSoundCapture() : nullptr);
     });
+    // Qt's own texts are needed only once a line edit's menu or the like is opened: its
+    // translation is read after the first frame (and, in C and English, not at all).
+    QObject::connect(form1.frame(), &sonaveld::WindowFrame::firstFrameDrawn, &form1,
+                     &sonaveld::Translations::installQtForSystemLocale, Qt::QueuedConnection);
     Form1 = &form1;
     sonaveld::DesktopLinkOpener links;
     TForm2 form2(form1.sSkinManager1, links, &form1);

@@ -13,7 +13,43 @@ namespace {
 // Readings older than this do not vote on the note any more: a new pluck starts afresh.
 constexpr qint64 kRecentMs = 300;
 
+// How a screen reader says each note, by letter (C to B) and natural, sharp or flat; %1 is the
+// octave. Some languages name notes by syllables (do, re, mi), German B is H and C sharp Cis: a
+// name for each spelling lets each language say it its own way.
+constexpr const char* kSpokenNotes[7][3] = {
+    {QT_TRANSLATE_NOOP("TuningReadout", "C%1"), QT_TRANSLATE_NOOP("TuningReadout", "C sharp %1"),
+     QT_TRANSLATE_NOOP("TuningReadout", "C flat %1")},
+    {QT_TRANSLATE_NOOP("TuningReadout", "D%1"), QT_TRANSLATE_NOOP("TuningReadout", "D sharp %1"),
+     QT_TRANSLATE_NOOP("TuningReadout", "D flat %1")},
+    {QT_TRANSLATE_NOOP("TuningReadout", "E%1"), QT_TRANSLATE_NOOP("TuningReadout", "E sharp %1"),
+     QT_TRANSLATE_NOOP("TuningReadout", "E flat %1")},
+    {QT_TRANSLATE_NOOP("TuningReadout", "F%1"), QT_TRANSLATE_NOOP("TuningReadout", "F sharp %1"),
+     QT_TRANSLATE_NOOP("TuningReadout", "F flat %1")},
+    {QT_TRANSLATE_NOOP("TuningReadout", "G%1"), QT_TRANSLATE_NOOP("TuningReadout", "G sharp %1"),
+     QT_TRANSLATE_NOOP("TuningReadout", "G flat %1")},
+    {QT_TRANSLATE_NOOP("TuningReadout", "A%1"), QT_TRANSLATE_NOOP("TuningReadout", "A sharp %1"),
+     QT_TRANSLATE_NOOP("TuningReadout", "A flat %1")},
+    {QT_TRANSLATE_NOOP("TuningReadout", "B%1"), QT_TRANSLATE_NOOP("TuningReadout", "B sharp %1"),
+     QT_TRANSLATE_NOOP("TuningReadout", "B flat %1")},
+};
+
+QString nameOf(int midi)
+{
+    return QString::fromStdString(sonaveld::pitch::noteName(midi));
+}
+
 } // namespace
+
+void TuningReadout::setChoice(const sonaveld::tones::TunerChoice& choice)
+{
+    m_referencePitch = choice.referencePitch;
+    for (int string = 6; string >= 1; --string) {
+        const sonaveld::tones::StringPitch pitch = choice.stringPitch(string);
+        m_strings[size_t(6 - string)] = {pitch.note, pitch.frequency};
+    }
+    if (m_phase != Phase::Idle)
+        read();
+}
 
 void TuningReadout::hear(const sonaveld::HeardPitch& pitch, qint64 nowMs)
 {
@@ -33,17 +69,41 @@ void TuningReadout::hear(const sonaveld::HeardPitch& pitch, qint64 nowMs)
                                                    std::min(std::max(votes[0], votes[1]), votes[2]))
                                         : pitch.frequency;
 
-    const sonaveld::pitch::Note note = sonaveld::pitch::nearestNote(frequency);
-    if (m_phase == Phase::Idle)
-        m_needle = std::clamp(note.cents, -50.0, 50.0); // a fresh note: no swing from the rest
-    m_midi = note.midi;
-    m_cents = note.cents;
     m_frequency = frequency;
+    read();
+    if (m_phase == Phase::Idle)
+        m_needle = std::clamp(m_cents, -50.0, 50.0); // a fresh note: no swing from the rest
     m_lastHeard = nowMs;
     m_phase = Phase::Live;
     m_strength = 1.0;
     if (m_lastAdvance < 0)
         m_lastAdvance = nowMs;
+}
+
+void TuningReadout::read()
+{
+    using namespace sonaveld::pitch;
+    m_nearestString = 0;
+    double nearest = std::abs(centsBetween(m_frequency, m_strings[0].frequency));
+    for (int i = 1; i < int(m_strings.size()); ++i) {
+        const double off = std::abs(centsBetween(m_frequency, m_strings[size_t(i)].frequency));
+        if (off < nearest) {
+            nearest = off;
+            m_nearestString = i;
+        }
+    }
+    if (nearest <= 50.0) {
+        // The string's own note, its spelling and its exact pitch.
+        const String& string = m_strings[size_t(m_nearestString)];
+        m_midi = nearestNote(string.frequency, m_referencePitch).midi;
+        m_noteName = string.note.isEmpty() ? nameOf(m_midi) : string.note;
+        m_cents = centsBetween(m_frequency, string.frequency);
+    } else {
+        const Note note = nearestNote(m_frequency, m_referencePitch);
+        m_midi = note.midi;
+        m_noteName = nameOf(note.midi);
+        m_cents = note.cents;
+    }
 }
 
 bool TuningReadout::advance(qint64 nowMs)
@@ -76,6 +136,8 @@ void TuningReadout::clear()
     m_phase = Phase::Idle;
     m_strength = 0.0;
     m_midi = -1;
+    m_noteName.clear();
+    m_nearestString = -1;
     m_cents = 0.0;
     m_frequency = 0.0;
     m_needle = 0.0;
@@ -83,30 +145,28 @@ void TuningReadout::clear()
     m_lastAdvance = -1;
 }
 
-int TuningReadout::nearestString() const
+QString TuningReadout::spokenNote(const QString& name)
 {
-    if (m_phase == Phase::Idle)
-        return -1;
-    const double heard = 69.0 + 12.0 * std::log2(m_frequency / 440.0);
-    int best = 0;
-    for (int i = 1; i < int(kStrings.size()); ++i)
-        if (std::abs(heard - kStrings[size_t(i)]) < std::abs(heard - kStrings[size_t(best)]))
-            best = i;
-    return best;
+    const qsizetype letter = name.isEmpty() ? -1 : QStringLiteral("CDEFGAB").indexOf(name[0]);
+    if (letter < 0)
+        return name;
+    int accidental = 0;
+    if (name.mid(1, 1) == u"#")
+        accidental = 1;
+    else if (name.mid(1, 1) == u"b")
+        accidental = 2;
+    return tr(kSpokenNotes[letter][accidental]).arg(name.mid(accidental == 0 ? 1 : 2));
 }
 
 QString TuningReadout::spokenText() const
 {
     if (m_phase == Phase::Idle)
         return {};
-    QString name = QString::fromStdString(sonaveld::pitch::noteName(m_midi));
-    name.replace(QLatin1Char('#'), QStringLiteral(" sharp "));
+    const QString name = spokenNote(m_noteName);
     if (inTune())
-        return name + QStringLiteral(", in tune");
-    const long off = std::lround(std::abs(m_cents));
-    // Out of tune is 2 cents or more: always "cents".
-    return QStringLiteral("%1, %2 cents %3")
-        .arg(name)
-        .arg(off)
-        .arg(m_cents < 0 ? QStringLiteral("flat") : QStringLiteral("sharp"));
+        return tr("%1, in tune").arg(name);
+    // Out of tune is 2 cents or more.
+    const int off = int(std::lround(std::abs(m_cents)));
+    return m_cents < 0 ? tr("%1, %n cents flat", nullptr, off).arg(name)
+                       : tr("%1, %n cents sharp", nullptr, off).arg(name);
 }

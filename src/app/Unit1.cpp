@@ -44,14 +44,6 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-// What assistive tools call the string buttons: the string, its note and pitch.
-constexpr const char* kStringNames[] = {QT_TRANSLATE_NOOP("TForm1", "String 1, high E, 329.63 Hz"),
-                                        QT_TRANSLATE_NOOP("TForm1", "String 2, B, 246.94 Hz"),
-                                        QT_TRANSLATE_NOOP("TForm1", "String 3, G, 196.00 Hz"),
-                                        QT_TRANSLATE_NOOP("TForm1", "String 4, D, 146.83 Hz"),
-                                        QT_TRANSLATE_NOOP("TForm1", "String 5, A, 110.00 Hz"),
-                                        QT_TRANSLATE_NOOP("TForm1", "String 6, low E, 82.41 Hz")};
-
 ToolButton* stringButton(ThemedToolBar* bar, const QString& caption, int number)
 {
     auto* button = new ToolButton(bar);
@@ -61,7 +53,8 @@ ToolButton* stringButton(ThemedToolBar* bar, const QString& caption, int number)
     button->setTag(number);
     button->setImageIndex(number - 1);
     button->setCaption(caption);
-    button->setAccessibleName(TForm1::tr(kStringNames[number - 1]));
+    // What assistive tools call it: the string, its note and pitch, as the default plays them.
+    button->setAccessibleName(tones::TunerChoice{}.stringDescription(number));
     return button;
 }
 
@@ -233,6 +226,8 @@ void TForm1::applyTunerChoice(const tones::TunerChoice& choice, bool remember)
     m_toneBank->setChoice(choice);
     if (m_tunerMenu)
         m_tunerMenu->show(choice);
+    if (m_meter)
+        m_meter->setTunerChoice(choice);
     const bool namesOfOld = choice.tuning == tones::Tuning::Standard &&
                             choice.referencePitch == tones::kDefaultReferencePitch;
     for (int i = 0; i < 6; ++i) {
@@ -311,8 +306,7 @@ TunerMenu* TForm1::tunerMenu()
     m_tunerMenu->show(m_toneBank->choice());
     connect(m_tunerMenu, &TunerMenu::chosen, this,
             [this](const tones::TunerChoice& choice) { applyTunerChoice(choice); });
-    QAction* meterEntry =
-        m_tunerMenu->addEntry(QStringLiteral("Tuning meter"), QStringLiteral("L"));
+    QAction* meterEntry = m_tunerMenu->addEntry(tr("Tuning meter"), QStringLiteral("L"));
     meterEntry->setCheckable(true);
     meterEntry->setChecked(m_meter && m_meter->isVisible());
     connect(meterEntry, &QAction::triggered, this, &TForm1::toggleMeter);
@@ -327,8 +321,10 @@ void TForm1::toggleMeter()
         m_meter->close();
         return;
     }
-    if (!m_meter)
+    if (!m_meter) {
         m_meter = new MeterWindow(sSkinManager1, m_services.capture, this);
+        m_meter->setTunerChoice(m_toneBank->choice());
+    }
     m_meter->placeBeside(outerGeometry(this));
     m_meter->show();
 }

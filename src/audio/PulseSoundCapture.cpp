@@ -8,6 +8,7 @@
 #include "PulseConnection.h"
 #include "PulseProperties.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <pulse/context.h>
@@ -158,7 +159,10 @@ struct PulseSoundCapture::Listener : std::enable_shared_from_this<Listener>
             sourceRate >= 8000 && sourceRate <= 192000 ? sourceRate : kFallbackRate;
         const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, rate, 1};
         detector = std::make_unique<pitch::Detector>(double(rate));
-        stream = pa_stream_new_with_proplist(context, "Tuning meter", &spec, nullptr,
+        // The sound settings list the stream by this name, in the user's language.
+        const QByteArray name =
+            QCoreApplication::translate("PulseSoundCapture", "Tuning meter").toUtf8();
+        stream = pa_stream_new_with_proplist(context, name.constData(), &spec, nullptr,
                                              listeningProperties().get());
         if (!stream) {
             report(Status::ServerGone);

@@ -8,6 +8,7 @@
 #include "PulseProperties.h"
 #include "RiffWave.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 #include <pulse/operation.h>
@@ -110,7 +111,10 @@ struct PulseSoundService::Player
                                   uint8_t(newTone.channels())};
         if (!pa_sample_spec_valid(&spec))
             return;
-        stream = pa_stream_new_with_proplist(context, "Reference tone", &spec, nullptr,
+        // The sound settings list the stream by this name, in the user's language.
+        const QByteArray name =
+            QCoreApplication::translate("PulseSoundService", "Reference tone").toUtf8();
+        stream = pa_stream_new_with_proplist(context, name.constData(), &spec, nullptr,
                                              toneProperties().get());
         if (!stream)
             return;

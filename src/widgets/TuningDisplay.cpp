@@ -22,7 +22,16 @@ namespace {
 
 constexpr double kFullScaleCents = 50.0;
 constexpr double kFullScaleDegrees = 36.0;
-constexpr const char* kStringNames[] = {"E2", "A2", "D3", "G3", "B3", "E4"};
+
+// A note as written ("F#3", "Eb2") with true sharp and flat signs.
+QString withSigns(QString note)
+{
+    if (note.size() > 1 && note[1] == u'#')
+        note[1] = QChar(0x266F);
+    else if (note.size() > 1 && note[1] == u'b')
+        note[1] = QChar(0x266D);
+    return note;
+}
 
 QPointF onScale(double cents, double radius)
 {
@@ -83,7 +92,7 @@ void TuningDisplay::setView(const TuningView& view)
         view.frequency != old.frequency || view.cents != old.cents ||
         view.listening != old.listening)
         changed += kReading;
-    if (presence || view.litString != old.litString)
+    if (presence || view.litString != old.litString || view.strings != old.strings)
         changed += QRect(stringRect(0).topLeft(), stringRect(5).bottomRight());
     if (view.status != old.status)
         changed += kStatus;
@@ -240,7 +249,7 @@ void TuningDisplay::paintDial(QPainter& painter, bool lit) const
     QFont unit = pixelFont(QStringLiteral("Arial"), 10);
     painter.setFont(unit);
     painter.drawText(QRect(face.left(), face.bottom() - 36, face.width(), 14), Qt::AlignHCenter,
-                     QStringLiteral("cents"));
+                     tr("cents"));
     painter.restore();
 }
 
@@ -319,14 +328,14 @@ void TuningDisplay::paintReading(QPainter& painter) const
             hint.setItalic(true);
             painter.setFont(hint);
             paintShadowedText(painter, kReading.adjusted(0, 4, 0, -4), Qt::AlignCenter,
-                              QStringLiteral("Play a string"), text);
+                              tr("Play a string"), text);
         }
         painter.restore();
         return;
     }
     painter.setOpacity(0.4 + 0.6 * m_view.strength);
 
-    // The note, its sharp raised and its octave lowered beside it.
+    // The note, its sharp or flat raised and its octave lowered beside it.
     QFont big = pixelFont(QStringLiteral("Arial"), 50);
     big.setBold(true);
     QFont small = pixelFont(QStringLiteral("Arial"), 20);
@@ -341,7 +350,7 @@ void TuningDisplay::paintReading(QPainter& painter) const
     painter.setFont(small);
     if (m_view.note.size() > 1)
         paintShadowedText(painter, QRect(left + letterWidth + 2, baseline - 48, 30, 24),
-                          Qt::AlignLeft | Qt::AlignTop, QStringLiteral("\u266F"), text);
+                          Qt::AlignLeft | Qt::AlignTop, withSigns(m_view.note).mid(1, 1), text);
     paintShadowedText(painter, QRect(left + letterWidth + 2, baseline - 22, 30, 24),
                       Qt::AlignLeft | Qt::AlignBottom, QString::number(m_view.octave), text);
 
@@ -350,15 +359,16 @@ void TuningDisplay::paintReading(QPainter& painter) const
     hertz.setBold(true);
     painter.setFont(hertz);
     paintShadowedText(painter, QRect(130, 156, 154, 26), Qt::AlignRight | Qt::AlignVCenter,
-                      QStringLiteral("%1 Hz").arg(m_view.frequency, 0, 'f', 2), text);
+                      tr("%1 Hz").arg(m_view.frequency, 0, 'f', 2), text);
     painter.setFont(pixelFont(QStringLiteral("Arial"), 14));
-    QString offText = QStringLiteral("in tune");
+    QString offText = tr("in tune");
     if (!m_view.inTune) {
-        const long cents = std::lround(m_view.cents);
-        offText = QStringLiteral("%1%2 cents")
-                      .arg(cents > 0 ? QStringLiteral("+") : QString())
-                      .arg(cents);
-        offText.replace(QLatin1Char('-'), QChar(0x2212)); // a true minus sign
+        const int cents = int(std::lround(m_view.cents));
+        // A true minus sign.
+        const QString sign = cents > 0   ? QStringLiteral("+")
+                             : cents < 0 ? QStringLiteral("\u2212")
+                                         : QString();
+        offText = sign + tr("%n cents", nullptr, std::abs(cents));
     }
     paintShadowedText(painter, QRect(130, 182, 154, 22), Qt::AlignRight | Qt::AlignVCenter, offText,
                       text);
@@ -391,7 +401,7 @@ void TuningDisplay::paintStrings(QPainter& painter) const
         const QColor ink = lit ? inkColor() : textColor();
         if (lit)
             painter.setOpacity(0.4 + 0.6 * m_view.strength);
-        const QString name = QString::fromLatin1(kStringNames[i]);
+        const QString name = withSigns(m_view.strings[size_t(i)]);
         if (lit) {
             painter.setPen(ink);
             painter.drawText(rect, Qt::AlignCenter, name);

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
+
 class QPainterPath;
 
 namespace sonaveld {
@@ -19,13 +21,15 @@ struct TuningView
 {
     bool showing = false;  ///< a note is shown (else the meter rests)
     double strength = 0.0; ///< 1 for a note heard now, fading towards 0 as it is held
-    QString note;          ///< "E", "C#"
+    QString note;          ///< "E", "C#", "Eb"
     int octave = 0;
     double needle = 0.0;    ///< cents, -50 to 50
     double cents = 0.0;     ///< the reading, for its text
     double frequency = 0.0; ///< Hz
     bool inTune = false;
-    int litString = -1;     ///< 0 to 5, E2 to E4; -1 none
+    int litString = -1; ///< 0 to 5, string 6 to string 1; -1 none
+    /// The strings' labels, string 6 first: their notes ("D2", "F#3") or frequencies.
+    std::array<QString, 6> strings;
     QString status;         ///< the line at the bottom: what is listened to, or why nothing is
     bool listening = false; ///< at rest while listening, it asks for a string to be played
 
@@ -35,7 +39,7 @@ struct TuningView
 /// The tuning meter's face, drawn over its window's panel: a sunken dial (PANEL_LOW) with a
 /// needle on a scale of -50 to +50 cents and the in-tune zone at its middle, the note with its
 /// octave large below it, the frequency and how far off in cents beside the note, the six
-/// strings of standard tuning with the nearest one lit (TOOLBUTTON faces), and a status line.
+/// strings of the tuning with the nearest one lit (TOOLBUTTON faces), and a status line.
 /// At rest the needle stands faintly in the middle and the reading gives way to a quiet hint.
 /// Texts on the wood are in the skin's effect-label colour (GLOBALINFO), the dial's ink in the
 /// menu rows' text colour (MENUITEM); without a skin, in the palette's colours.

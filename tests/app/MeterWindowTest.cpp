@@ -109,6 +109,9 @@ private slots:
     void looksAsTheThemeSays();
     void readingTextAndString_data();
     void readingTextAndString();
+    void readingAgainstTheChoice_data();
+    void readingAgainstTheChoice();
+    void followsANewChoiceWhileOpen();
     void readingIsHeldThenRests();
     void strayReadingIsNotShown();
     void screenReadersToldAtMostTwiceASecond();
@@ -295,6 +298,108 @@ void MeterWindowTest::readingTextAndString()
     readout.hear({frequency, 0.9}, 1000);
     QCOMPARE(readout.spokenText(), spoken);
     QCOMPARE(readout.nearestString(), string);
+}
+
+void MeterWindowTest::readingAgainstTheChoice_data()
+{
+    QTest::addColumn<int>("reference");
+    QTest::addColumn<QStringList>("tuning"); // string 1 first; empty: standard
+    QTest::addColumn<double>("frequency");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<int>("string");
+    const QStringList dropD{QStringLiteral("E4"), QStringLiteral("B3"), QStringLiteral("G3"),
+                            QStringLiteral("D3"), QStringLiteral("A2"), QStringLiteral("D2")};
+    // A low string given in hertz, half a semitone above D2, and a flat one.
+    const QStringList custom{QStringLiteral("D4"),  QStringLiteral("A3"), QStringLiteral("F#3"),
+                             QStringLiteral("Eb3"), QStringLiteral("A2"), QStringLiteral("75.5")};
+    const auto off = [](double hertz, double cents) { return hertz * std::exp2(cents / 1200.0); };
+
+    QTest::newRow("drop D: D2 in tune")
+        << 440 << dropD << 73.4162 << QStringLiteral("D2, in tune") << 0;
+    QTest::newRow("drop D: low E is no string's")
+        << 440 << dropD << off(82.4069, 5.0) << QStringLiteral("E2, 5 cents sharp") << 0;
+    QTest::newRow("442: A4 in tune")
+        << 442 << QStringList() << 442.0 << QStringLiteral("A4, in tune") << 5;
+    QTest::newRow("442: the A string at 440 is flat")
+        << 442 << QStringList() << 110.0 << QStringLiteral("A2, 8 cents flat") << 1;
+    QTest::newRow("442: within the zone")
+        << 442 << QStringList() << off(331.1265, 1.5) << QStringLiteral("E4, in tune") << 5;
+    QTest::newRow("custom: a string in hertz, in tune")
+        << 440 << custom << 75.5 << QStringLiteral("D2, in tune") << 0;
+    QTest::newRow("custom: against the string's own frequency, not the scale's D2")
+        << 440 << custom << 73.4162 << QStringLiteral("D2, 48 cents flat") << 0;
+    QTest::newRow("custom: a flat string keeps its name")
+        << 440 << custom << off(155.5635, -4.0) << QStringLiteral("E flat 3, 4 cents flat") << 2;
+    QTest::newRow("custom at 432: a note between strings")
+        << 432 << custom << 432.0 * std::exp2(-22.0 / 12.0) << QStringLiteral("B2, in tune") << 1;
+}
+
+void MeterWindowTest::readingAgainstTheChoice()
+{
+    QFETCH(int, reference);
+    QFETCH(QStringList, tuning);
+    QFETCH(double, frequency);
+    QFETCH(QString, spoken);
+    QFETCH(int, string);
+    tones::TunerChoice choice;
+    choice.referencePitch = reference;
+    if (!tuning.isEmpty()) {
+        choice.tuning = tones::Tuning::Custom;
+        std::copy(tuning.begin(), tuning.end(), choice.customStrings.begin());
+    }
+    TuningReadout readout;
+    readout.setChoice(choice);
+    readout.hear({frequency, 0.9}, 1000);
+    QCOMPARE(readout.spokenText(), spoken);
+    QCOMPARE(readout.nearestString(), string);
+    // The strings as labelled, string 6 first.
+    for (int i = 0; i < 6; ++i) {
+        const QString entry = tuning.isEmpty() ? choice.stringPitch(6 - i).note : tuning[5 - i];
+        const TuningReadout::String& shown = readout.strings()[size_t(i)];
+        QCOMPARE(shown.note.isEmpty() ? QString::number(shown.frequency) : shown.note, entry);
+    }
+}
+
+void MeterWindowTest::followsANewChoiceWhileOpen()
+{
+    Fixture f;
+    QVERIFY(f.showMain());
+    MeterWindow* meter = f.openMeter();
+    QVERIFY(meter);
+    const TuningView& view = meter->Display1->view();
+    QCOMPARE(view.strings, (std::array<QString, 6>{QStringLiteral("E2"), QStringLiteral("A2"),
+                                                   QStringLiteral("D3"), QStringLiteral("G3"),
+                                                   QStringLiteral("B3"), QStringLiteral("E4")}));
+    const QImage standard = clientPicture(*meter);
+
+    // Drop D from the main window: string 6 is relabelled at once, and only its plate changes.
+    tones::TunerChoice dropD;
+    dropD.tuning = tones::Tuning::DropD;
+    f.form1.applyTunerChoice(dropD, false);
+    QCOMPARE(view.strings[0], QStringLiteral("D2"));
+    QCOMPARE(view.strings[1], QStringLiteral("A2"));
+    const QImage relabelled = clientPicture(*meter);
+    QRect changed;
+    for (int y = 0; y < standard.height(); ++y)
+        for (int x = 0; x < standard.width(); ++x)
+            if (standard.pixel(x, y) != relabelled.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+    QVERIFY(!changed.isEmpty());
+    QVERIFY2(TuningDisplay::stringRect(0).contains(changed),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(changed.x())
+                            .arg(changed.y())
+                            .arg(changed.width())
+                            .arg(changed.height())));
+
+    // A note shown is read again against a new reference pitch without another reading.
+    meter->hear({440.0, 0.95});
+    QCOMPARE(meter->readout().spokenText(), QStringLiteral("A4, in tune"));
+    dropD.referencePitch = 442;
+    f.form1.applyTunerChoice(dropD, false);
+    QCOMPARE(meter->readout().spokenText(), QStringLiteral("A4, 8 cents flat"));
+    QVERIFY(!view.inTune);
+    QTRY_COMPARE(meter->Display1->accessibleName(), QStringLiteral("A4, 8 cents flat"));
 }
 
 void MeterWindowTest::readingIsHeldThenRests()

@@ -9,6 +9,7 @@
 #include "ContextMenu.h"
 #include "CustomTuningDialog.h"
 #include "EffectLabel.h"
+#include "MeterWindow.h"
 #include "RecordingServices.h"
 #include "StringKeys.h"
 #include "TextLabel.h"
@@ -26,25 +27,34 @@
 
 #include <QTest>
 
+#include <cmath>
+
 using namespace sonaveld;
 using namespace sonaveld::testing;
 
 namespace {
 
-/// The translator of `localeName` installed while it lives (none for the source language).
+/// The translators of `localeName`, ours and Qt's, installed while it lives (none for the
+/// source language).
 struct InstalledLanguage
 {
     std::unique_ptr<QTranslator> translator;
+    std::unique_ptr<QTranslator> qtTranslator;
     explicit InstalledLanguage(const QString& localeName)
-        : translator(Translations::load(QLocale(localeName)))
+        : translator(Translations::load(QLocale(localeName))),
+          qtTranslator(Translations::loadQt(QLocale(localeName)))
     {
-        if (translator)
-            QCoreApplication::installTranslator(translator.get());
+        for (QTranslator* t : {translator.get(), qtTranslator.get()}) {
+            if (t)
+                QCoreApplication::installTranslator(t);
+        }
     }
     ~InstalledLanguage()
     {
-        if (translator)
-            QCoreApplication::removeTranslator(translator.get());
+        for (QTranslator* t : {translator.get(), qtTranslator.get()}) {
+            if (t)
+                QCoreApplication::removeTranslator(t);
+        }
     }
 };
 
@@ -75,19 +85,25 @@ void TranslationsTest::languageComesFromTheLocale_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<bool>("source");
     QTest::addColumn<QString>("about"); // empty: no translator
+    QTest::addColumn<QString>("undo");  // Qt's own, of a line edit's menu; empty: none loaded
 
-    QTest::newRow("C") << QStringLiteral("C") << true << QString();
-    QTest::newRow("English, US") << QStringLiteral("en_US") << true << QString();
-    QTest::newRow("English, GB") << QStringLiteral("en_GB") << true << QString();
-    QTest::newRow("a language we do not have") << QStringLiteral("ja_JP") << false << QString();
-    QTest::newRow("German") << QStringLiteral("de_DE") << false << QStringLiteral("Über");
+    QTest::newRow("C") << QStringLiteral("C") << true << QString() << QString();
+    QTest::newRow("English, US") << QStringLiteral("en_US") << true << QString() << QString();
+    QTest::newRow("English, GB") << QStringLiteral("en_GB") << true << QString() << QString();
+    // Qt has Japanese: its own texts are in the user's language even where ours are not.
+    QTest::newRow("a language we do not have")
+        << QStringLiteral("ja_JP") << false << QString() << QStringLiteral("元に戻す(&U)");
+    QTest::newRow("German") << QStringLiteral("de_DE") << false << QStringLiteral("Über")
+                            << QStringLiteral("&Rückgängig");
     QTest::newRow("German, Austria: the language's file")
-        << QStringLiteral("de_AT") << false << QStringLiteral("Über");
-    QTest::newRow("French, Canada")
-        << QStringLiteral("fr_CA") << false << QStringLiteral("À propos");
-    QTest::newRow("Spanish, Mexico")
-        << QStringLiteral("es_MX") << false << QStringLiteral("Acerca de");
-    QTest::newRow("Russian") << QStringLiteral("ru_RU") << false << QStringLiteral("О программе");
+        << QStringLiteral("de_AT") << false << QStringLiteral("Über")
+        << QStringLiteral("&Rückgängig");
+    QTest::newRow("French, Canada") << QStringLiteral("fr_CA") << false
+                                    << QStringLiteral("À propos") << QStringLiteral("&Annuler");
+    QTest::newRow("Spanish, Mexico") << QStringLiteral("es_MX") << false
+                                     << QStringLiteral("Acerca de") << QStringLiteral("&Deshacer");
+    QTest::newRow("Russian") << QStringLiteral("ru_RU") << false << QStringLiteral("О программе")
+                             << QStringLiteral("&Отменить действие");
 }
 
 void TranslationsTest::languageComesFromTheLocale()
@@ -95,11 +111,18 @@ void TranslationsTest::languageComesFromTheLocale()
     QFETCH(QString, locale);
     QFETCH(bool, source);
     QFETCH(QString, about);
+    QFETCH(QString, undo);
     QCOMPARE(Translations::isSourceLanguage(QLocale(locale)), source);
     const std::unique_ptr<QTranslator> translator = Translations::load(QLocale(locale));
     QCOMPARE(bool(translator), !about.isEmpty());
     if (translator)
         QCOMPARE(translator->translate("TForm1", "About"), about);
+    // Qt's translations as Debian installs them (qt6-translations-l10n).
+    const std::unique_ptr<QTranslator> qt = Translations::loadQt(QLocale(locale));
+    QVERIFY2(bool(qt) == !undo.isEmpty(),
+             "Qt's translations are missing: install qt6-translations-l10n");
+    if (qt)
+        QCOMPARE(qt->translate("QLineEdit", "&Undo"), undo);
 }
 
 void TranslationsTest::windowsSpeakTheLanguage_data()
@@ -109,6 +132,10 @@ void TranslationsTest::windowsSpeakTheLanguage_data()
     // the About window's version, its first caption, the context menu's first submenu, the
     // custom tuning dialog's caption and Cancel.
     QTest::addColumn<QStringList>("texts");
+    // The tuning meter's menu entry and caption, what it says while connecting and without a sound
+    // input, its status and what it says at rest while listening, and what it says of a B string
+    // 3 cents flat and of a C sharp in tune.
+    QTest::addColumn<QStringList>("meter");
 
     QTest::newRow("C: the texts as written")
         << QStringLiteral("C")
@@ -122,7 +149,15 @@ void TranslationsTest::windowsSpeakTheLanguage_data()
                        QStringLiteral("Address for your remarks:"),
                        QStringLiteral("Reference pitch"),
                        QStringLiteral("Custom tuning"),
-                       QStringLiteral("Cancel")};
+                       QStringLiteral("Cancel")}
+        << QStringList{QStringLiteral("Tuning meter\tL"),
+                       QStringLiteral("Tuning meter"),
+                       QStringLiteral("Connecting to the sound input…"),
+                       QStringLiteral("No sound input: connect a microphone"),
+                       QStringLiteral("Listening to Monitor of tuner"),
+                       QStringLiteral("No note heard"),
+                       QStringLiteral("B3, 3 cents flat"),
+                       QStringLiteral("C sharp 3, in tune")};
     QTest::newRow("German")
         << QStringLiteral("de_DE.UTF-8")
         << QStringList{QStringLiteral("Über"),        QStringLiteral("Lautstärke"),
@@ -130,7 +165,15 @@ void TranslationsTest::windowsSpeakTheLanguage_data()
                        QStringLiteral("Stumm"),       QStringLiteral("Taste 1"),
                        QStringLiteral("Version 1.0"), QStringLiteral("Adresse für Ihre Hinweise:"),
                        QStringLiteral("Kammerton"),   QStringLiteral("Eigene Stimmung"),
-                       QStringLiteral("Abbrechen")};
+                       QStringLiteral("Abbrechen")}
+        << QStringList{QStringLiteral("Stimmanzeige\tL"),
+                       QStringLiteral("Stimmanzeige"),
+                       QStringLiteral("Verbindung zum Audioeingang wird hergestellt…"),
+                       QStringLiteral("Kein Audioeingang: bitte ein Mikrofon anschließen"),
+                       QStringLiteral("Hört zu: Monitor of tuner"),
+                       QStringLiteral("Kein Ton zu hören"),
+                       QStringLiteral("H3, 3 Cent zu tief"),
+                       QStringLiteral("Cis 3, gestimmt")};
     QTest::newRow("French") << QStringLiteral("fr_FR")
                             << QStringList{QStringLiteral("À propos"),
                                            QStringLiteral("Volume"),
@@ -142,7 +185,16 @@ void TranslationsTest::windowsSpeakTheLanguage_data()
                                            QStringLiteral("Adresse pour vos remarques :"),
                                            QStringLiteral("Diapason"),
                                            QStringLiteral("Accordage personnalisé"),
-                                           QStringLiteral("Annuler")};
+                                           QStringLiteral("Annuler")}
+                            << QStringList{
+                                   QStringLiteral("Accordeur\tL"),
+                                   QStringLiteral("Accordeur"),
+                                   QStringLiteral("Connexion à l’entrée audio…"),
+                                   QStringLiteral("Aucune entrée audio : branchez un micro"),
+                                   QStringLiteral("À l’écoute de Monitor of tuner"),
+                                   QStringLiteral("Aucune note entendue"),
+                                   QStringLiteral("si 3, 3 cents trop bas"),
+                                   QStringLiteral("do dièse 3, juste")};
     QTest::newRow("Spanish") << QStringLiteral("es_ES")
                              << QStringList{QStringLiteral("Acerca de"),
                                             QStringLiteral("Volumen"),
@@ -154,7 +206,16 @@ void TranslationsTest::windowsSpeakTheLanguage_data()
                                             QStringLiteral("Dirección para sus comentarios:"),
                                             QStringLiteral("Diapasón"),
                                             QStringLiteral("Afinación personalizada"),
-                                            QStringLiteral("Cancelar")};
+                                            QStringLiteral("Cancelar")}
+                             << QStringList{QStringLiteral("Afinador\tL"),
+                                            QStringLiteral("Afinador"),
+                                            QStringLiteral("Conectando con la entrada de sonido…"),
+                                            QStringLiteral(
+                                                "No hay entrada de sonido: conecte un micrófono"),
+                                            QStringLiteral("Escuchando Monitor of tuner"),
+                                            QStringLiteral("No se oye ninguna nota"),
+                                            QStringLiteral("si 3, 3 cents por debajo"),
+                                            QStringLiteral("do sostenido 3, afinada")};
     QTest::newRow("Russian") << QStringLiteral("ru_RU")
                              << QStringList{QStringLiteral("О программе"),
                                             QStringLiteral("Громкость"),
@@ -166,20 +227,31 @@ void TranslationsTest::windowsSpeakTheLanguage_data()
                                             QStringLiteral("Адрес для ваших замечаний:"),
                                             QStringLiteral("Камертон"),
                                             QStringLiteral("Свой строй"),
-                                            QStringLiteral("Отмена")};
+                                            QStringLiteral("Отмена")}
+                             << QStringList{
+                                    QStringLiteral("Тюнер\tL"),
+                                    QStringLiteral("Тюнер"),
+                                    QStringLiteral("Подключение к звуковому входу…"),
+                                    QStringLiteral("Нет звукового входа: подключите микрофон"),
+                                    QStringLiteral("Слушаю: Monitor of tuner"),
+                                    QStringLiteral("Нота не слышна"),
+                                    QStringLiteral("си 3, ниже на 3 цента"),
+                                    QStringLiteral("до-диез 3, настроено")};
 }
 
 void TranslationsTest::windowsSpeakTheLanguage()
 {
     QFETCH(QString, locale);
     QFETCH(QStringList, texts);
+    QFETCH(QStringList, meter);
     const InstalledLanguage language(locale);
     QCOMPARE(bool(language.translator), locale != u"C");
 
     RecordingSound sound;
     RecordingVolume volume;
+    ScriptedCapture capture;
     RecordingLinkOpener links;
-    TForm1 form1({sound, volume});
+    TForm1 form1({sound, volume, &capture});
     TForm2 form2(form1.sSkinManager1, links, &form1);
     CustomTuningDialog* custom = form1.tunerMenu()->customDialog();
 
@@ -192,6 +264,24 @@ void TranslationsTest::windowsSpeakTheLanguage()
         custom->findChild<ThemedButton*>(QStringLiteral("CancelButton"))->text()};
     QCOMPARE(shown, texts);
     QCOMPARE(form2.frame()->caption(), texts.first()); // the About window is called as its button
+
+    // The tuning meter, made under the language as the program makes it.
+    form1.toggleMeter();
+    MeterWindow* window = form1.meter();
+    QVERIFY(window);
+    QStringList said{form1.tunerMenu()->menu()->actions().value(0)->text(),
+                     window->frame()->caption(), window->spokenText()};
+    capture.report(SoundCapture::Status::NoSource);
+    said << window->spokenText();
+    capture.report(SoundCapture::Status::Listening, QStringLiteral("Monitor of tuner"));
+    said << window->statusText() << window->spokenText();
+    window->hear({246.9417 * std::exp2(-3.0 / 1200.0), 0.9});
+    said << window->spokenText();
+    window->close();
+    TuningReadout readout;
+    readout.hear({138.5913, 0.9}, 0);
+    said << readout.spokenText();
+    QCOMPARE(said, meter);
 
     // The product's name and the addresses are the same in every language.
     QCOMPARE(form1.frame()->caption(), QStringLiteral("Guitar Sonaveld 1.0"));

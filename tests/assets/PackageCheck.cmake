@@ -32,7 +32,7 @@ foreach(expected "libqt6widgets6 " "libqt6gui6 " "libpulse0 " "zlib1g "
         message(FATAL_ERROR "Depends lacks ${expected}: ${depends}")
     endif()
 endforeach()
-if(NOT recommends STREQUAL "pulseaudio | pipewire-pulse")
+if(NOT recommends STREQUAL "pulseaudio | pipewire-pulse, qt6-translations-l10n")
     message(FATAL_ERROR "Recommends is \"${recommends}\"")
 endif()
 

@@ -20,8 +20,10 @@
 #include <QDBusObjectPath>
 #include <QDBusReply>
 #include <QDBusVariant>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -269,6 +271,7 @@ private slots:
     void volumeSetThroughItsValue();
     void aboutWindowReadsAndClosesWithOk();
     void meterReadsWhatIsHeardWhileTheToneStaysExact();
+    void meterReadsAgainstTheRememberedTuning();
     void namesFollowTheLocale_data();
     void namesFollowTheLocale();
 
@@ -277,6 +280,12 @@ private:
     void startTuner(const QString& locale);
     // Waits for the object named `name` in the tuner's tree; null at the deadline.
     Node waitForNamed(const QString& name, int timeoutMs = 10000);
+    // Makes the null sink's monitor the default source and opens the meter with L: its reading,
+    // once it listens and has heard nothing yet; null at the deadline.
+    Node openMeter(const desktop::ClientWindow& window,
+                   const QString& atRest = QStringLiteral("No note heard"));
+    // The tuners started here remember their choice in this folder (XDG_CONFIG_HOME).
+    QTemporaryDir m_config;
 
     QString m_executable = QStringLiteral(SONAVELD_EXECUTABLE);
     QByteArray m_server;
@@ -296,6 +305,8 @@ void AccessibilityEndToEndTest::initTestCase()
     QVERIFY2(QFileInfo(m_executable).isExecutable(), qPrintable(m_executable));
     QString error;
     QVERIFY2(m_atspi.connect(&error), qPrintable(error));
+    QVERIFY(m_config.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
 }
 
 void AccessibilityEndToEndTest::init()
@@ -482,12 +493,30 @@ void AccessibilityEndToEndTest::aboutWindowReadsAndClosesWithOk()
     QVERIFY2(m_tuner->isRunning(), qPrintable(m_tuner->state()));
 }
 
-void AccessibilityEndToEndTest::meterReadsWhatIsHeardWhileTheToneStaysExact()
+Node AccessibilityEndToEndTest::openMeter(const desktop::ClientWindow& window,
+                                          const QString& atRest)
 {
     // The null sink's monitor is the server's default source: the meter hears what plays.
-    QVERIFY(runTool(QStringLiteral("pactl"),
-                    {QStringLiteral("--server"), QString::fromLocal8Bit(m_server),
-                     QStringLiteral("set-default-source"), QStringLiteral("tuner.monitor")}));
+    if (!runTool(QStringLiteral("pactl"),
+                 {QStringLiteral("--server"), QString::fromLocal8Bit(m_server),
+                  QStringLiteral("set-default-source"), QStringLiteral("tuner.monitor")}))
+        return {};
+    Node reading;
+    (void)QTest::qWaitFor(
+        [&] {
+            if (!(reading = m_atspi.named(m_app).value(atRest)).isNull())
+                return true;
+            desktop::click(window, TunerProcess::restingPlace());
+            desktop::key({QStringLiteral("l")});
+            return QTest::qWaitFor(
+                [&] { return !(reading = m_atspi.named(m_app).value(atRest)).isNull(); }, 3000);
+        },
+        20000);
+    return reading;
+}
+
+void AccessibilityEndToEndTest::meterReadsWhatIsHeardWhileTheToneStaysExact()
+{
     const desktop::ClientWindow window = m_tuner->waitForWindow();
     QVERIFY(!window.isEmpty());
     const Node string5 = waitForNamed(QString::fromUtf16(kStringNames[4]));
@@ -496,21 +525,7 @@ void AccessibilityEndToEndTest::meterReadsWhatIsHeardWhileTheToneStaysExact()
     QVERIFY(soundserver::restoreFullVolumeAfterStart(m_server, 3000));
 
     // L opens the meter, which listens and has heard nothing yet.
-    Node reading;
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            if (!(reading = m_atspi.named(m_app).value(QStringLiteral("No note heard"))).isNull())
-                return true;
-            desktop::click(window, TunerProcess::restingPlace());
-            desktop::key({QStringLiteral("l")});
-            return QTest::qWaitFor(
-                [&] {
-                    return !(reading = m_atspi.named(m_app).value(QStringLiteral("No note heard")))
-                                .isNull();
-                },
-                3000);
-        },
-        20000));
+    QVERIFY2(!openMeter(window).isNull(), qPrintable(m_atspi.dump(m_app)));
     QVERIFY2(!waitForNamed(QStringLiteral("Tuning meter")).isNull(),
              qPrintable(m_atspi.dump(m_app)));
 
@@ -559,12 +574,41 @@ void AccessibilityEndToEndTest::meterReadsWhatIsHeardWhileTheToneStaysExact()
     QVERIFY2(m_tuner->isRunning(), qPrintable(m_tuner->state()));
 }
 
+void AccessibilityEndToEndTest::meterReadsAgainstTheRememberedTuning()
+{
+    // Drop D remembered from an earlier run: string 6 plays D2, and the meter reads it in tune.
+    const QString settings = m_config.filePath(QStringLiteral(SONAVELD_APP_ID "/sonaveld.conf"));
+    QVERIFY(QDir().mkpath(QFileInfo(settings).absolutePath()));
+    {
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Tuning]\nName=drop-d\n");
+    }
+    const auto forget = qScopeGuard([&] { QFile::remove(settings); });
+    startTuner(QStringLiteral("C.UTF-8"));
+    const desktop::ClientWindow window = m_tuner->waitForWindow();
+    QVERIFY(!window.isEmpty());
+    // Renamed once the remembered choice is read, after the first frame.
+    const Node string6 = waitForNamed(QStringLiteral("String 6, D2, 73.42 Hz"));
+    QVERIFY2(!string6.isNull(), qPrintable(m_atspi.dump(m_app)));
+    QVERIFY(soundserver::restoreFullVolumeAfterStart(m_server, 3000));
+    QVERIFY2(!openMeter(window).isNull(), qPrintable(m_atspi.dump(m_app)));
+
+    QVERIFY(m_atspi.doAction(string6, kPress));
+    QTRY_VERIFY2_WITH_TIMEOUT(!m_atspi.named(m_app).value(QStringLiteral("D2, in tune")).isNull(),
+                              qPrintable(m_atspi.dump(m_app)), 15000);
+    QVERIFY(m_atspi.doAction(waitForNamed(QStringLiteral("Mute")), kPress));
+    QVERIFY2(m_tuner->isRunning(), qPrintable(m_tuner->state()));
+}
+
 void AccessibilityEndToEndTest::namesFollowTheLocale_data()
 {
     QTest::addColumn<QString>("locale");
     // The main window's names, then the About window's after About is pressed.
     QTest::addColumn<QStringList>("main");
     QTest::addColumn<QStringList>("about");
+    // The tuning meter's caption and what it says while it hears nothing.
+    QTest::addColumn<QStringList>("meter");
 
     QTest::newRow("German") << QStringLiteral("de_DE.UTF-8")
                             << QStringList{QStringLiteral("Über"), QStringLiteral("Stumm"),
@@ -575,7 +619,9 @@ void AccessibilityEndToEndTest::namesFollowTheLocale_data()
                                            QStringLiteral("Version 1.0"),
                                            QStringLiteral("Adresse für Ihre Hinweise:"),
                                            QStringLiteral("Infos und neue Versionen:"),
-                                           QStringLiteral("sonaveld@example.com")};
+                                           QStringLiteral("sonaveld@example.com")}
+                            << QStringList{QStringLiteral("Stimmanzeige"),
+                                           QStringLiteral("Kein Ton zu hören")};
     // Nothing is translated: exactly the texts as written.
     QTest::newRow("C") << QStringLiteral("C")
                        << QStringList{QStringLiteral("About"), QStringLiteral("Mute"),
@@ -585,7 +631,9 @@ void AccessibilityEndToEndTest::namesFollowTheLocale_data()
                                       QStringLiteral("version 1.0"),
                                       QStringLiteral("Address for your remarks:"),
                                       QStringLiteral("Information and new versions:"),
-                                      QStringLiteral("sonaveld@example.com")};
+                                      QStringLiteral("sonaveld@example.com")}
+                       << QStringList{QStringLiteral("Tuning meter"),
+                                      QStringLiteral("No note heard")};
 }
 
 void AccessibilityEndToEndTest::namesFollowTheLocale()
@@ -593,12 +641,17 @@ void AccessibilityEndToEndTest::namesFollowTheLocale()
     QFETCH(QString, locale);
     QFETCH(QStringList, main);
     QFETCH(QStringList, about);
+    QFETCH(QStringList, meter);
     startTuner(locale);
     QVERIFY2(!waitForNamed(main.first()).isNull(), qPrintable(m_atspi.dump(m_app)));
     const QMultiHash<QString, Node> nodes = m_atspi.named(m_app);
     for (const QString& name : main)
         QVERIFY2(nodes.contains(name),
                  qPrintable(name + QStringLiteral(" is missing in\n") + m_atspi.dump(m_app)));
+
+    const desktop::ClientWindow window = m_tuner->waitForWindow();
+    QVERIFY2(!openMeter(window, meter.last()).isNull(), qPrintable(m_atspi.dump(m_app)));
+    QVERIFY2(!waitForNamed(meter.first()).isNull(), qPrintable(m_atspi.dump(m_app)));
 
     QVERIFY(m_atspi.doAction(nodes.value(main.first()), kPress));
     QVERIFY2(!waitForNamed(about.first()).isNull(), qPrintable(m_atspi.dump(m_app)));
