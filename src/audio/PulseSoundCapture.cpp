@@ -68,8 +68,8 @@ void finish(pa_operation*& slot)
 // thread's.
 struct PulseSoundCapture::Listener : std::enable_shared_from_this<Listener>
 {
-    Listener(PulseConnection& connection, PitchHandOff& handOff, PulseSoundCapture* owner)
-        : connection(connection), handOff(handOff), owner(owner)
+    Listener(PulseConnection& server, PitchHandOff& pitches, PulseSoundCapture* capture)
+        : connection(server), handOff(pitches), owner(capture)
     {
     }
 

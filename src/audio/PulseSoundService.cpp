@@ -45,10 +45,7 @@ bool sameFormat(const RiffWave& a, const RiffWave& b)
 // requests, or on the GUI thread inside submit() and the destructor.
 struct PulseSoundService::Player
 {
-    Player(PulseConnection& connection, PulseOutputSink& output)
-        : connection(connection), output(output)
-    {
-    }
+    Player(PulseConnection& server, PulseOutputSink& sink) : connection(server), output(sink) {}
 
     // Number of the newest play/stop request (written on the GUI thread); an older request that
     // was queued while connecting is then stale and does nothing.
