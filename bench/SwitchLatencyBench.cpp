@@ -107,9 +107,9 @@ int main(int argc, char** argv)
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("call");
     const int cycles = argc > 2 ? std::atoi(argv[2]) : 30;
     const int fragment = argc > 3 ? std::atoi(argv[3]) : 64;
-    const QByteArray which = argc > 4 ? QByteArray(argv[4]) : QByteArray("stored");
+    const QByteArray toneSet = argc > 4 ? QByteArray(argv[4]) : QByteArray("stored");
     if ((mode != "call" && mode != "click") ||
-        (which != "stored" && which != "made" && which != "both")) {
+        (toneSet != "stored" && toneSet != "made" && toneSet != "both")) {
         std::fprintf(stderr,
                      "usage: %s [call|click] [cycles] [fragment frames] "
                      "[stored|made|both]\n",
@@ -118,7 +118,7 @@ int main(int argc, char** argv)
     }
     const QByteArrayView waves[2] = {ResourceCatalog::find(u"WAVE", u"st3"),
                                      ResourceCatalog::find(u"WAVE", u"st5")};
-    const std::vector<qint16> tones[2] = {toneAsPlayed(waves[0]), toneAsPlayed(waves[1])};
+    const std::vector<qint16> storedTones[2] = {toneAsPlayed(waves[0]), toneAsPlayed(waves[1])};
     // Strings 3 and 5 at 442 Hz, made as the tuner makes them, and a settings folder that
     // remembers that pitch for the tuner that is clicked.
     tones::TunerChoice at442;
@@ -140,7 +140,7 @@ int main(int argc, char** argv)
     const QStringList kinds =
         qEnvironmentVariable("SONAVELD_TEST_SERVERS", QStringLiteral("pulseaudio pipewire"))
             .split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (tones[0].empty() || folder.isEmpty()) {
+    if (storedTones[0].empty() || folder.isEmpty()) {
         std::fprintf(stderr, "run it under scripts/with-test-services.sh\n");
         return 1;
     }
@@ -148,9 +148,9 @@ int main(int argc, char** argv)
     std::vector<std::unique_ptr<Target>> targets;
     std::vector<std::pair<QString, bool>> variants;
     for (const QString& kind : kinds) {
-        if (which != "made")
+        if (toneSet != "made")
             variants.emplace_back(kind, false);
-        if (which != "stored")
+        if (toneSet != "stored")
             variants.emplace_back(kind, true);
     }
     for (const auto& [kind, made] : variants) {

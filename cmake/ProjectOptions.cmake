@@ -1,7 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Warnings and string hygiene shared by every target of ours.
 add_library(sonaveld_options INTERFACE)
-target_compile_options(sonaveld_options INTERFACE -Wall -Wextra -Wpedantic)
+# Beyond -Wall -Wextra: names that hide others, polymorphic classes without a virtual destructor,
+# overloads that hide a base class's virtual functions, and overriders not marked `override`.
+# GCC and clang both know these four.
+target_compile_options(sonaveld_options INTERFACE
+    -Wall -Wextra -Wpedantic
+    -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wsuggest-override)
 target_compile_definitions(sonaveld_options INTERFACE
     QT_NO_CAST_TO_ASCII
     QT_RESTRICTED_CAST_FROM_ASCII

@@ -17,7 +17,7 @@ namespace sonaveld {
 // Guarded by the loop lock.
 struct PulseDeviceVolume::Writer
 {
-    explicit Writer(PulseOutputSink& output) : output(output) {}
+    explicit Writer(PulseOutputSink& sink) : output(sink) {}
 
     PulseOutputSink& output;
     bool busy = false;           // a write is on its way; the next one waits for it

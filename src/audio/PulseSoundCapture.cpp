@@ -6,6 +6,7 @@
 #include "Detector.h"
 #include "PitchHandOff.h"
 #include "PulseConnection.h"
+#include "PulseEndingStreams.h"
 #include "PulseProperties.h"
 
 #include <QCoreApplication>
@@ -21,7 +22,7 @@
 #include <atomic>
 #include <cstring>
 #include <memory>
-#include <vector>
+#include <utility>
 
 namespace sonaveld {
 
@@ -69,8 +70,8 @@ void finish(pa_operation*& slot)
 // thread's.
 struct PulseSoundCapture::Listener : std::enable_shared_from_this<Listener>
 {
-    Listener(PulseConnection& connection, PitchHandOff& handOff, PulseSoundCapture* owner)
-        : connection(connection), handOff(handOff), owner(owner)
+    Listener(PulseConnection& server, PitchHandOff& pitches, PulseSoundCapture* capture)
+        : connection(server), handOff(pitches), owner(capture)
     {
     }
 
@@ -87,7 +88,7 @@ struct PulseSoundCapture::Listener : std::enable_shared_from_this<Listener>
     pa_context* watched = nullptr; // the context whose source events we get (referenced)
     pa_stream* stream = nullptr;
     bool streamReady = false;         // it has been ready: its end is not a refusal to start
-    std::vector<pa_stream*> ending;   // ended while the server was still creating them
+    PulseEndingStreams ending;        // streams ended, some perhaps still being created
     pa_operation* lookup = nullptr;   // finding the default source
     pa_operation* describe = nullptr; // finding the description of the source listened to
     QString source;                   // its description
@@ -190,20 +191,7 @@ struct PulseSoundCapture::Listener : std::enable_shared_from_this<Listener>
     void end()
     {
         cancel(describe);
-        if (!stream)
-            return;
-        pa_stream* old = std::exchange(stream, nullptr);
-        pa_stream_set_read_callback(old, nullptr, nullptr);
-        pa_stream_set_moved_callback(old, nullptr, nullptr);
-        if (pa_stream_get_state(old) == PA_STREAM_CREATING) {
-            pa_stream_set_state_callback(old, &Listener::onEndingState, this);
-            ending.push_back(old);
-            return;
-        }
-        pa_stream_set_state_callback(old, nullptr, nullptr);
-        if (pa_stream_get_state(old) == PA_STREAM_READY)
-            pa_stream_disconnect(old);
-        pa_stream_unref(old);
+        ending.end(std::exchange(stream, nullptr));
     }
 
     void stop()
@@ -220,11 +208,7 @@ struct PulseSoundCapture::Listener : std::enable_shared_from_this<Listener>
     void release()
     {
         stop();
-        for (pa_stream* old : ending) {
-            pa_stream_set_state_callback(old, nullptr, nullptr);
-            pa_stream_unref(old);
-        }
-        ending.clear();
+        ending.release();
     }
 
     void describeSource(pa_stream* target)
@@ -373,19 +357,6 @@ struct PulseSoundCapture::Listener : std::enable_shared_from_this<Listener>
     static void onMoved(pa_stream* stream, void* self)
     {
         static_cast<Listener*>(self)->describeSource(stream);
-    }
-
-    static void onEndingState(pa_stream* stream, void* self)
-    {
-        const pa_stream_state_t state = pa_stream_get_state(stream);
-        if (state == PA_STREAM_CREATING)
-            return;
-        auto* listener = static_cast<Listener*>(self);
-        std::erase(listener->ending, stream);
-        pa_stream_set_state_callback(stream, nullptr, nullptr);
-        if (state == PA_STREAM_READY)
-            pa_stream_disconnect(stream);
-        pa_stream_unref(stream);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "PulseSoundService.h"
 
 #include "PulseConnection.h"
+#include "PulseEndingStreams.h"
 #include "PulseOutputSink.h"
 #include "PulseProperties.h"
 #include "RiffWave.h"
@@ -18,7 +19,7 @@
 #include <algorithm>
 #include <atomic>
 #include <optional>
-#include <vector>
+#include <utility>
 
 namespace sonaveld {
 
@@ -46,10 +47,7 @@ bool sameFormat(const RiffWave& a, const RiffWave& b)
 // requests, or on the GUI thread inside submit() and the destructor.
 struct PulseSoundService::Player
 {
-    Player(PulseConnection& connection, PulseOutputSink& output)
-        : connection(connection), output(output)
-    {
-    }
+    Player(PulseConnection& server, PulseOutputSink& sink) : connection(server), output(sink) {}
 
     // Number of the newest play/stop request (written on the GUI thread); an older request that
     // was queued while connecting is then stale and does nothing.
@@ -62,9 +60,7 @@ struct PulseSoundService::Player
     std::optional<RiffWave> tone; // set while `stream` is
     QByteArray held;              // the bytes of `tone`, where the caller shared them
     qsizetype position = 0;       // next frame of `tone` to hand over
-    // Streams ended while the server was still creating them: a stream can only be disconnected
-    // once it exists on the server, so each waits here for that moment.
-    std::vector<pa_stream*> ending;
+    PulseEndingStreams ending;    // streams ended, some perhaps still being created
 
     // Plays `newTone` from its first sample, on the stream there is when it fits, else on a new
     // one.
@@ -144,17 +140,7 @@ struct PulseSoundService::Player
         tone.reset();
         held = QByteArray();
         output.setPlayingStream(PA_INVALID_INDEX);
-        pa_stream_set_write_callback(old, nullptr, nullptr);
-        pa_stream_set_underflow_callback(old, nullptr, nullptr);
-        if (pa_stream_get_state(old) == PA_STREAM_CREATING) {
-            pa_stream_set_state_callback(old, &Player::onEndingState, this);
-            ending.push_back(old);
-            return;
-        }
-        pa_stream_set_state_callback(old, nullptr, nullptr);
-        if (pa_stream_get_state(old) == PA_STREAM_READY)
-            pa_stream_disconnect(old);
-        pa_stream_unref(old);
+        ending.end(old);
     }
 
     // On destruction: the connection ends with this object, and with it what the server still
@@ -162,11 +148,7 @@ struct PulseSoundService::Player
     void release()
     {
         end();
-        for (pa_stream* old : ending) {
-            pa_stream_set_state_callback(old, nullptr, nullptr);
-            pa_stream_unref(old);
-        }
-        ending.clear();
+        ending.release();
     }
 
     // Fills `out` with the next `frames` frames of the loop, as 16-bit samples. Real-time path:
@@ -250,19 +232,6 @@ struct PulseSoundService::Player
         default:
             break;
         }
-    }
-
-    static void onEndingState(pa_stream* stream, void* self)
-    {
-        const pa_stream_state_t state = pa_stream_get_state(stream);
-        if (state == PA_STREAM_CREATING)
-            return;
-        auto* player = static_cast<Player*>(self);
-        std::erase(player->ending, stream);
-        pa_stream_set_state_callback(stream, nullptr, nullptr);
-        if (state == PA_STREAM_READY)
-            pa_stream_disconnect(stream);
-        pa_stream_unref(stream);
     }
 };
 

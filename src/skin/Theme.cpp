@@ -34,12 +34,12 @@ QRect ImageRecord::frameRect(int state) const
     return QRect(left + frame * frameWidth(), top, frameWidth(), frameHeight());
 }
 
-const SectionRecord* StoredSkin::section(QStringView name) const
+const SectionRecord* StoredSkin::section(QStringView sectionName) const
 {
-    if (name.isEmpty())
+    if (sectionName.isEmpty())
         return nullptr;
     for (const SectionRecord& s : sections)
-        if (sameName(s.sectionName, name))
+        if (sameName(s.sectionName, sectionName))
             return &s;
     return nullptr;
 }

@@ -114,8 +114,8 @@ struct StoredSkin
 
     bool operator==(const StoredSkin&) const = default;
 
-    /// The first section named `name`, ignoring letter case; an empty name finds nothing.
-    const SectionRecord* section(QStringView name) const;
+    /// The first section named `sectionName`, ignoring letter case; an empty name finds nothing.
+    const SectionRecord* section(QStringView sectionName) const;
 
     /// The first image record of `section` for `property` (both ignoring case); failing that,
     /// the same for the section's parent, and so on up the chain. A section naming itself, an

@@ -144,6 +144,10 @@ private:
     // Plays `one`, then `two`, and checks the switch from what the sink played. A recording that a
     // server dropout spoiled away from the switch is no verdict: that is said in `dropout`.
     void switchTones(const Tone& one, const Tone& two, QString* dropout);
+    // Plays a stored tone, then one made here as a shared QByteArray that the caller drops at
+    // once, and checks what the sink played. A recording spoiled by a gap in the delivery is no
+    // verdict: that is said in `dropout`.
+    void holdSharedTone(QString* dropout);
     // Plays `t` from silence and checks that the sink plays it looping from its first sample
     // for `frames`; a recording a server dropout spoiled is made again.
     void checkLoops(const Tone& t, qsizetype frames);
@@ -354,6 +358,22 @@ void PulseSoundServiceTest::reportsAnUnderrunOncePerStream()
 
 void PulseSoundServiceTest::sharedToneIsHeldWhileItPlays()
 {
+    QStringList spoiled;
+    for (int attempt = 1; attempt <= Attempts; ++attempt) {
+        QString dropout;
+        holdSharedTone(&dropout);
+        if (QTest::currentTestFailed() || dropout.isEmpty())
+            return;
+        qInfo("recording %d spoiled by a gap in the delivery, recorded again: %s", attempt,
+              qPrintable(dropout));
+        spoiled << dropout;
+    }
+    QFAIL(qPrintable(QStringLiteral("every recording was spoiled by a gap in the delivery: ") +
+                     spoiled.join(QStringLiteral("; "))));
+}
+
+void PulseSoundServiceTest::holdSharedTone(QString* dropout)
+{
     // A tone made while the program runs (16-bit, a loop longer than the stored ones) replaces
     // an 8-bit stored one on the same stream; the caller lets go of its bytes at once, and what
     // it freed is written over: the player reads the bytes it holds.
@@ -388,8 +408,27 @@ void PulseSoundServiceTest::sharedToneIsHeldWhileItPlays()
         if (loopRun(heard, at, soft.played) > soft.frames * 2)
             softStart = at;
     }
-    QVERIFY2(softStart >= 0,
-             "the shared tone was not heard from its first sample across two seams");
+    if (softStart < 0) {
+        // Where it began, and how it broke off. Bytes written over would be heard as other
+        // samples; silence after which the same tone goes on (the server's graph missed a cycle,
+        // or this loaded machine held the process up until the queue ran dry) is a gap in the
+        // delivery, and spoils the recording.
+        const qsizetype confirm = std::min<qsizetype>(soft.frames + 1, 1024);
+        qsizetype begun = -1;
+        for (qsizetype at = switchedAt - Rate / 2; at < switchedAt + Rate / 2 && begun < 0; ++at) {
+            if (loopRun(heard, at, soft.played) >= confirm)
+                begun = at;
+        }
+        QVERIFY2(begun >= 0, "the shared tone was not heard from its first sample");
+        const LoopBreak b = findLoopBreak(heard, begun, soft.played);
+        const QString text = describeLoopBreak(b, begun, soft.played, heard);
+        if (b.broke() && b.silence > 0 && b.resumedPhase >= 0)
+            *dropout = text;
+        QVERIFY2(
+            !dropout->isEmpty(),
+            qPrintable(QStringLiteral("the shared tone did not loop across two seams: ") + text));
+        return;
+    }
     QCOMPARE(soundserver::onlyPlaybackStream({}), stream); // the same stream plays on
     QCOMPARE(overwrite.at(0), '\x55');
     QCOMPARE(recorder.firstChannelMismatch(), qint64(-1));

@@ -46,8 +46,10 @@ constexpr const char16_t* kStringNames[] = {
 // The action that presses a button or follows a link.
 const QString kPress = QStringLiteral("Press");
 
-// Bits of AT-SPI's state set (AtspiStateType): a checked button, an object on screen.
+// Bits of AT-SPI's state set (AtspiStateType): a checked button, a pressed one (how some
+// toolkits show a toggle that is down), an object on screen.
 constexpr int kStateChecked = 4;
+constexpr int kStatePressed = 20;
 constexpr int kStateShowing = 25;
 
 // Two seconds of a sine at a whole number of hertz as a 16-bit mono WAVE file.
@@ -268,6 +270,7 @@ private slots:
     void cleanup();
     void controlsAreNamedWithTheirState();
     void stringButtonPressedThroughItsActionIsHeard();
+    void downButtonFollowsClicks();
     void volumeSetThroughItsValue();
     void aboutWindowReadsAndClosesWithOk();
     void meterReadsWhatIsHeardWhileTheToneStaysExact();
@@ -431,6 +434,37 @@ void AccessibilityEndToEndTest::stringButtonPressedThroughItsActionIsHeard()
     recorder.stop();
     QVERIFY2(recorder.failure().isEmpty(), qPrintable(recorder.failure()));
     QCOMPARE(firstSound(recorder.samples(), muted + kRate / 4), qint64(-1));
+}
+
+void AccessibilityEndToEndTest::downButtonFollowsClicks()
+{
+    // A screen reader tells which string sounds by the one button down among the seven: string
+    // buttons 1 to 6 as 1 to 6, Mute as 0.
+    const desktop::ClientWindow window = m_tuner->waitForWindow();
+    QVERIFY(!window.isEmpty());
+    QList<Node> buttons{waitForNamed(QStringLiteral("Mute"))};
+    for (const char16_t* name : kStringNames)
+        buttons << waitForNamed(QString::fromUtf16(name));
+    for (const Node& button : std::as_const(buttons))
+        QVERIFY2(!button.isNull(), qPrintable(m_atspi.dump(m_app)));
+    const auto down = [&] {
+        QList<int> result;
+        for (int n = 0; n < buttons.size(); ++n)
+            if (m_atspi.hasState(buttons[n], kStateChecked) ||
+                m_atspi.hasState(buttons[n], kStatePressed))
+                result << n;
+        return result;
+    };
+    QCOMPARE(down(), QList<int>{0});
+
+    // Clicked with the pointer on the X server: string 3, then string 6 in its place, then Mute,
+    // after which no string is down.
+    for (int n : {3, 6, 0}) {
+        QVERIFY(desktop::click(window, n == 0 ? TunerProcess::muteButton()
+                                              : TunerProcess::stringButton(n)));
+        QTRY_COMPARE_WITH_TIMEOUT(down(), QList<int>{n}, 5000);
+    }
+    QVERIFY2(m_tuner->isRunning(), qPrintable(m_tuner->state()));
 }
 
 void AccessibilityEndToEndTest::volumeSetThroughItsValue()

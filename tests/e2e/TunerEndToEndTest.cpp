@@ -11,6 +11,7 @@
 #include "ToneMatch.h"
 #include "Tools.h"
 #include "TunerProcess.h"
+#include "TunerRecording.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -23,14 +24,6 @@ using namespace sonaveld;
 using namespace sonaveld::harness;
 
 namespace {
-
-constexpr qint64 kRate = 44100;
-// Room for the monitor's delivery and the round trips of a click, in frames.
-constexpr qint64 kSlack = kRate / 2;
-// Longest silence tolerated where one tone replaces another, in frames.
-constexpr qint64 kMaxSwitchGap = kRate / 10;
-// Recordings a test makes at most when server dropouts spoil them.
-constexpr int kAttempts = 3;
 
 // The sink volume of both channels, as soundserver::sinkVolume() gives it, once the tuner has
 // written `level` (its level 65535 is the server's 100 %, 65536).
@@ -46,11 +39,6 @@ QString samplesAt(const std::vector<qint16>& heard, qint64 at, qint64 count)
     for (qint64 i = at; i < std::min(qint64(heard.size()), at + count); ++i)
         values << QString::number(heard[size_t(i)]);
     return values.join(QLatin1Char(' '));
-}
-
-QByteArray environmentServer()
-{
-    return qgetenv("PULSE_SERVER");
 }
 
 // Stops a private sound server when the test ends, however it ends.
@@ -91,8 +79,6 @@ private:
     static QImage settledLook(const desktop::ClientWindow& window, const QRect& area);
     // That of the two tool bars (string buttons and Mute).
     static QImage buttonsLook(const desktop::ClientWindow& window);
-    // Waits until the recording holds `frames` frames; false at the deadline.
-    static bool recordUntil(const MonitorRecorder& recorder, qint64 frames, int timeoutMs);
     // Clicks string `n` and checks its tone is heard looping from its first sample for at
     // least `minRun` frames, starting no earlier than the click.
     void pressIsHeard(MonitorRecorder& recorder, const desktop::ClientWindow& window, int n,
@@ -106,11 +92,12 @@ void TunerEndToEndTest::initTestCase()
 {
     // These tests need the real services: run them under scripts/with-test-services.sh.
     QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "DISPLAY is not set: no X server");
-    QVERIFY2(!environmentServer().isEmpty(), "PULSE_SERVER is not set: no sound server");
+    QVERIFY2(!soundserver::environmentServer().isEmpty(),
+             "PULSE_SERVER is not set: no sound server");
     QVERIFY2(!qEnvironmentVariableIsEmpty("SONAVELD_PULSE_CTL"),
              "SONAVELD_PULSE_CTL is not set: cannot start a sound server of the test's own");
     QVERIFY2(desktop::serverAnswers(), "the X server of DISPLAY does not answer");
-    QVERIFY2(soundserver::hasTunerSink(environmentServer()),
+    QVERIFY2(soundserver::hasTunerSink(soundserver::environmentServer()),
              "the sound server of PULSE_SERVER does not answer or has no sink \"tuner\"");
     QVERIFY2(QFileInfo(m_executable).isExecutable(), qPrintable(m_executable));
 
@@ -120,15 +107,10 @@ void TunerEndToEndTest::initTestCase()
     }
 }
 
-bool TunerEndToEndTest::recordUntil(const MonitorRecorder& recorder, qint64 frames, int timeoutMs)
-{
-    return QTest::qWaitFor([&] { return recorder.frames() >= frames; }, timeoutMs);
-}
-
 void TunerEndToEndTest::startsSilentThenLoopsSwitchesAndMutes()
 {
     QStringList spoiled;
-    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+    for (int attempt = 1; attempt <= kRecordingAttempts; ++attempt) {
         QString dropout;
         playSwitchAndMute(&dropout);
         if (QTest::currentTestFailed() || dropout.isEmpty())
@@ -143,7 +125,7 @@ void TunerEndToEndTest::startsSilentThenLoopsSwitchesAndMutes()
 
 void TunerEndToEndTest::playSwitchAndMute(QString* dropout)
 {
-    const QByteArray server = environmentServer();
+    const QByteArray server = soundserver::environmentServer();
     const auto& st3 = m_tones[3];
     const auto& st5 = m_tones[5];
     const qint64 n3 = qint64(st3.size());
@@ -152,8 +134,7 @@ void TunerEndToEndTest::playSwitchAndMute(QString* dropout)
     QVERIFY(soundserver::setFullVolume(server));
     MonitorRecorder recorder(server);
     QString error;
-    QVERIFY2(recorder.start(&error), qPrintable(error));
-    QVERIFY(recordUntil(recorder, kRate / 10, 10000)); // it runs
+    QVERIFY2(startRecording(recorder, &error), qPrintable(error));
 
     TunerProcess tuner(m_executable);
     QVERIFY(tuner.start());
@@ -167,19 +148,20 @@ void TunerEndToEndTest::playSwitchAndMute(QString* dropout)
 
     // Half a second of the freshly started tuner: nothing may sound.
     const qint64 shownAt = recorder.frames();
-    QVERIFY(recordUntil(recorder, shownAt + kRate / 2, 10000));
+    QVERIFY(recordUntil(recorder, shownAt + kMonitorRate / 2, 10000));
 
     const qint64 pressed3 = recorder.frames();
     QVERIFY(desktop::click(window, TunerProcess::stringButton(3)));
-    QVERIFY2(recordUntil(recorder, pressed3 + 2 * n3 + kSlack, 10000), "the recording stalled");
+    QVERIFY2(recordUntil(recorder, pressed3 + 2 * n3 + kClickSlack, 10000),
+             "the recording stalled");
 
     const qint64 pressed5 = recorder.frames();
     QVERIFY(desktop::click(window, TunerProcess::stringButton(5)));
-    QVERIFY2(recordUntil(recorder, pressed5 + n5 + kSlack, 10000), "the recording stalled");
+    QVERIFY2(recordUntil(recorder, pressed5 + n5 + kClickSlack, 10000), "the recording stalled");
 
     const qint64 muted = recorder.frames();
     QVERIFY(desktop::click(window, TunerProcess::muteButton()));
-    QVERIFY2(recordUntil(recorder, muted + kSlack, 10000), "the recording stalled");
+    QVERIFY2(recordUntil(recorder, muted + kClickSlack, 10000), "the recording stalled");
     recorder.stop();
 
     QVERIFY2(recorder.failure().isEmpty(), qPrintable(recorder.failure()));
@@ -240,7 +222,7 @@ void TunerEndToEndTest::playSwitchAndMute(QString* dropout)
     // Mute: silence from the end of ST5 to the end of the recording.
     QVERIFY2(end5 < qint64(heard.size()), "Mute was not heard");
     QCOMPARE(firstSound(heard, end5), qint64(-1));
-    QVERIFY(qint64(heard.size()) - end5 >= kRate / 5);
+    QVERIFY(qint64(heard.size()) - end5 >= kMonitorRate / 5);
     qInfo("heard: silence until %lld, ST3 for %lld samples (%lld seams), ST5 from %lld (%lld "
           "samples after the last of ST3) for %lld samples, silence for the last %lld",
           start3, run3, run3 / n3, start5, start5 - end3, run5, qint64(heard.size()) - end5);
@@ -271,12 +253,11 @@ void TunerEndToEndTest::clickAsTheWindowComesUpIsHeard()
 {
     // The sound server's client is loaded just after the first frame: a click that comes
     // before it is ready waits for it and then sounds.
-    const QByteArray server = environmentServer();
+    const QByteArray server = soundserver::environmentServer();
     QVERIFY(soundserver::setFullVolume(server));
     MonitorRecorder recorder(server);
     QString error;
-    QVERIFY2(recorder.start(&error), qPrintable(error));
-    QVERIFY(recordUntil(recorder, kRate / 10, 5000));
+    QVERIFY2(startRecording(recorder, &error), qPrintable(error));
 
     TunerProcess tuner(m_executable);
     QVERIFY(tuner.start());
@@ -288,19 +269,20 @@ void TunerEndToEndTest::clickAsTheWindowComesUpIsHeard()
     QVERIFY(soundserver::restoreFullVolumeAfterStart(server, 3000));
     const qint64 restored = recorder.frames();
     const qint64 n3 = qint64(m_tones[3].size());
-    QVERIFY2(recordUntil(recorder, restored + 3 * n3 + kSlack, 10000), "the recording stalled");
+    QVERIFY2(recordUntil(recorder, restored + 3 * n3 + kClickSlack, 10000),
+             "the recording stalled");
     recorder.stop();
 
     QVERIFY2(recorder.failure().isEmpty(), qPrintable(recorder.failure()));
     const std::vector<qint16> heard = recorder.samples();
     QVERIFY2(firstSound(heard, 0) >= pressed, "something sounded before the click");
-    QVERIFY2(findLoopStart(heard, restored, restored + n3 + kSlack, m_tones[3], n3) >= 0,
+    QVERIFY2(findLoopStart(heard, restored, restored + n3 + kClickSlack, m_tones[3], n3) >= 0,
              "the click was not heard as ST3 looping");
 }
 
 void TunerEndToEndTest::aboutWindowOpensOverAPlayingTone()
 {
-    const QByteArray server = environmentServer();
+    const QByteArray server = soundserver::environmentServer();
     const auto& st4 = m_tones[4];
     TunerProcess tuner(m_executable);
     QVERIFY(tuner.start());
@@ -310,8 +292,8 @@ void TunerEndToEndTest::aboutWindowOpensOverAPlayingTone()
 
     MonitorRecorder recorder(server);
     QString error;
-    QVERIFY2(recorder.start(&error), qPrintable(error));
-    pressIsHeard(recorder, window, 4, kRate / 4);
+    QVERIFY2(startRecording(recorder, &error), qPrintable(error));
+    pressIsHeard(recorder, window, 4, kMonitorRate / 4);
 
     // The About window opens centred on the main window, by their outer sizes.
     QVERIFY(desktop::click(window, TunerProcess::aboutButton()));
@@ -326,12 +308,12 @@ void TunerEndToEndTest::aboutWindowOpensOverAPlayingTone()
 
     // The tone sounds on while it is open, and after OK closes it.
     const qint64 opened = recorder.frames();
-    QVERIFY(recordUntil(recorder, opened + kRate, 10000));
+    QVERIFY(recordUntil(recorder, opened + kMonitorRate, 10000));
     QVERIFY(desktop::click(about, TunerProcess::aboutOkButton()));
     QTRY_VERIFY2_WITH_TIMEOUT(!desktop::isViewable(about.id), "OK did not close the About window",
                               5000);
     const qint64 closed = recorder.frames();
-    QVERIFY(recordUntil(recorder, closed + kRate / 2, 10000));
+    QVERIFY(recordUntil(recorder, closed + kMonitorRate / 2, 10000));
     recorder.stop();
     QVERIFY2(recorder.failure().isEmpty(), qPrintable(recorder.failure()));
 
@@ -339,7 +321,7 @@ void TunerEndToEndTest::aboutWindowOpensOverAPlayingTone()
     const qint64 start = firstSound(heard, 0);
     QVERIFY(start >= 0);
     const qint64 run = loopRun(heard, start, st4);
-    QVERIFY2(start + run >= closed + kRate / 2 - kSlack / 5,
+    QVERIFY2(start + run >= closed + kMonitorRate / 2 - kClickSlack / 5,
              qPrintable(QStringLiteral("ST4 broke off %1 samples in; the About window opened at "
                                        "%2 and closed at %3")
                             .arg(run)
@@ -387,8 +369,8 @@ void TunerEndToEndTest::worksWithoutSoundServerAndReconnects()
     {
         MonitorRecorder recorder(server);
         QString error;
-        QVERIFY2(recorder.start(&error), qPrintable(error));
-        pressIsHeard(recorder, window, 5, kRate / 2);
+        QVERIFY2(startRecording(recorder, &error), qPrintable(error));
+        pressIsHeard(recorder, window, 5, kMonitorRate / 2);
     }
 
     // The server dies under a playing tuner: the window goes on answering, and once the server
@@ -402,8 +384,8 @@ void TunerEndToEndTest::worksWithoutSoundServerAndReconnects()
     {
         MonitorRecorder recorder(server);
         QString error;
-        QVERIFY2(recorder.start(&error), qPrintable(error));
-        pressIsHeard(recorder, window, 3, kRate / 2);
+        QVERIFY2(startRecording(recorder, &error), qPrintable(error));
+        pressIsHeard(recorder, window, 3, kMonitorRate / 2);
     }
     QVERIFY2(tuner.isRunning(), qPrintable(tuner.state()));
 }
@@ -481,7 +463,7 @@ void TunerEndToEndTest::clickStormEndsInTheLastState_data()
 void TunerEndToEndTest::clickStormEndsInTheLastState()
 {
     QFETCH(int, last);
-    const QByteArray server = environmentServer();
+    const QByteArray server = soundserver::environmentServer();
     TunerProcess tuner(m_executable);
     desktop::ClientWindow window;
     QVERIFY2(startTuner(tuner, &window), qPrintable(tuner.state()));
@@ -517,8 +499,8 @@ void TunerEndToEndTest::clickStormEndsInTheLastState()
     QTRY_COMPARE_WITH_TIMEOUT(soundserver::playbackStreams(server), streams, 10000);
     MonitorRecorder recorder(server);
     QString error;
-    QVERIFY2(recorder.start(&error), qPrintable(error));
-    QVERIFY(recordUntil(recorder, kRate / 2 + 8000, 10000));
+    QVERIFY2(startRecording(recorder, &error), qPrintable(error));
+    QVERIFY(recordUntil(recorder, kMonitorRate / 2 + 8000, 10000));
     QCOMPARE(soundserver::playbackStreams(server), streams);
     const std::vector<qint16> heard = recorder.samples();
     if (last == 0) {
@@ -534,7 +516,7 @@ void TunerEndToEndTest::clickStormEndsInTheLastState()
 
 void TunerEndToEndTest::followsTheServersSinks()
 {
-    const QByteArray server = environmentServer();
+    const QByteArray server = soundserver::environmentServer();
     soundserver::ExtraSink spare(server, QStringLiteral("spare"));
     QVERIFY(spare.isLoaded());
     TunerProcess tuner(m_executable);
@@ -549,8 +531,8 @@ void TunerEndToEndTest::followsTheServersSinks()
     {
         MonitorRecorder recorder(server, 256, "spare");
         QString error;
-        QVERIFY2(recorder.start(&error), qPrintable(error));
-        pressIsHeard(recorder, window, 3, kRate / 2);
+        QVERIFY2(startRecording(recorder, &error), qPrintable(error));
+        pressIsHeard(recorder, window, 3, kMonitorRate / 2);
     }
     // A click on the upper bar's channel, left of its thumb (at 655), pages it down by 2.
     QVERIFY(desktop::click(window, TunerProcess::volumeThumb(1, 500)));
@@ -568,8 +550,7 @@ void TunerEndToEndTest::followsTheServersSinks()
     {
         MonitorRecorder recorder(server);
         QString error;
-        QVERIFY2(recorder.start(&error), qPrintable(error));
-        QVERIFY(recordUntil(recorder, kRate / 10, 10000));
+        QVERIFY2(startRecording(recorder, &error), qPrintable(error));
         const auto& st5 = m_tones[5];
         const qint64 n5 = qint64(st5.size());
         const qint64 pressed = recorder.frames();
@@ -581,14 +562,14 @@ void TunerEndToEndTest::followsTheServersSinks()
                 heard = recorder.samples();
                 start =
                     findLoopStart(heard, pressed - 1000, qint64(heard.size()) - 1024, st5, 1024);
-                return start >= 0 && qint64(heard.size()) - start >= n5 + kRate / 2;
+                return start >= 0 && qint64(heard.size()) - start >= n5 + kMonitorRate / 2;
             },
             10000);
         QVERIFY2(started, qPrintable(QStringLiteral("after the press, ST5 was not heard from its "
                                                     "first sample; from the press on: %1")
                                          .arg(samplesAt(heard, pressed, 40))));
         QVERIFY2(
-            start - pressed < kSlack,
+            start - pressed < kClickSlack,
             qPrintable(QStringLiteral("ST5 came %1 frames after the press").arg(start - pressed)));
         const LoopBreak b = findLoopBreak(heard, start, st5);
         QVERIFY2(!b.broke(), qPrintable(describeLoopBreak(b, start, st5, heard)));
@@ -599,7 +580,7 @@ void TunerEndToEndTest::followsTheServersSinks()
 
 void TunerEndToEndTest::volumeDraggedWhileTheServerIsStalled()
 {
-    const QByteArray server = environmentServer();
+    const QByteArray server = soundserver::environmentServer();
     const QString folder = qEnvironmentVariable("SONAVELD_PULSE_DIR");
     QVERIFY2(!folder.isEmpty(), "SONAVELD_PULSE_DIR is not set");
     // At 30 %, a late start-up read would put the bars at 301 and write that.
@@ -671,7 +652,7 @@ void TunerEndToEndTest::keysByPlaceOnOtherLayouts()
     QFETCH(QString, layout);
     QFETCH(QStringList, topRow);
     QFETCH(QString, whereMSits);
-    const QByteArray server = environmentServer();
+    const QByteArray server = soundserver::environmentServer();
     QVERIFY2(runTool(QStringLiteral("setxkbmap"), {layout}), "setxkbmap failed");
     // The X server is shared with the tests that follow: give it back its US layout.
     const auto usLayout =
@@ -687,11 +668,10 @@ void TunerEndToEndTest::keysByPlaceOnOtherLayouts()
 
     MonitorRecorder recorder(server);
     QString error;
-    QVERIFY2(recorder.start(&error), qPrintable(error));
-    QVERIFY(recordUntil(recorder, kRate / 10, 5000));
+    QVERIFY2(startRecording(recorder, &error), qPrintable(error));
 
     // Each key of the top row plays its string, the tone looping from its first sample on.
-    const qint64 minRun = kRate / 5;
+    const qint64 minRun = kMonitorRate / 5;
     const auto heardFrom = [&](qint64 pressed, int n) {
         const std::vector<qint16> heard = recorder.samples(pressed);
         const qint64 size = qint64(heard.size());

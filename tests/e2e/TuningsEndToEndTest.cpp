@@ -14,6 +14,7 @@
 #include "ToneMatch.h"
 #include "TunerChoice.h"
 #include "TunerProcess.h"
+#include "TunerRecording.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -28,22 +29,6 @@ using namespace sonaveld::harness;
 using namespace sonaveld::tones;
 
 namespace {
-
-constexpr qint64 kRate = 44100;
-// Room for the monitor's delivery and the round trips of a click, in frames.
-constexpr qint64 kSlack = kRate / 2;
-// Longest silence tolerated where one tone replaces another, in frames.
-constexpr qint64 kMaxSwitchGap = kRate / 10;
-// A test server on a loaded machine now and then drops or repeats a block of what it plays
-// (heard as a broken loop even where the tone is right): what is heard after a press is judged
-// on up to this many presses, each of which starts the tone anew from its first sample. A wrong
-// tone fails every one.
-constexpr int kAttempts = 3;
-
-QByteArray environmentServer()
-{
-    return qgetenv("PULSE_SERVER");
-}
 
 // A tone file as the sound server plays it: 16-bit samples (8-bit ones as (x - 128) × 256).
 std::vector<qint16> asPlayed(const QByteArray& file)
@@ -82,7 +67,7 @@ double squarePitch(const std::vector<qint16>& heard, qint64 from, qint64 to)
             ++rises;
         }
     }
-    return rises < 2 ? 0 : double(rises - 1) * kRate / double(last - first);
+    return rises < 2 ? 0 : double(rises - 1) * kMonitorRate / double(last - first);
 }
 
 } // namespace
@@ -98,18 +83,10 @@ private slots:
     void rememberedToneColourPlaysFromTheStart();
 
 private:
-    bool recordUntil(const MonitorRecorder& recorder, qint64 frames, int timeoutMs)
-    {
-        return QTest::qWaitFor([&] { return recorder.frames() >= frames; }, timeoutMs);
-    }
     // Opens the context menu with a right click and walks it with `keys` (xdotool key names),
     // waiting for each submenu to open (`menus`: how many pop-ups are open after each step).
     void chooseFromMenu(TunerProcess& tuner, const desktop::ClientWindow& window,
                         const QList<QStringList>& steps);
-    // Clicks string `n` and returns where its tone starts looping from its first sample,
-    // heard for at least `minRun` frames; -1 when it was not.
-    qint64 pressAndHear(MonitorRecorder& recorder, const desktop::ClientWindow& window, int n,
-                        const std::vector<qint16>& tone, qint64 minRun);
 
     QString m_executable = QStringLiteral(SONAVELD_EXECUTABLE);
     QTemporaryDir m_config;
@@ -122,9 +99,10 @@ private:
 void TuningsEndToEndTest::initTestCase()
 {
     QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "DISPLAY is not set: no X server");
-    QVERIFY2(!environmentServer().isEmpty(), "PULSE_SERVER is not set: no sound server");
+    QVERIFY2(!soundserver::environmentServer().isEmpty(),
+             "PULSE_SERVER is not set: no sound server");
     QVERIFY2(desktop::serverAnswers(), "the X server of DISPLAY does not answer");
-    QVERIFY2(soundserver::hasTunerSink(environmentServer()),
+    QVERIFY2(soundserver::hasTunerSink(soundserver::environmentServer()),
              "the sound server of PULSE_SERVER does not answer or has no sink \"tuner\"");
     QVERIFY2(QFileInfo(m_executable).isExecutable(), qPrintable(m_executable));
     QVERIFY(m_config.isValid());
@@ -155,28 +133,9 @@ void TuningsEndToEndTest::chooseFromMenu(TunerProcess& tuner, const desktop::Cli
                               "the menu did not close", 5000);
 }
 
-qint64 TuningsEndToEndTest::pressAndHear(MonitorRecorder& recorder,
-                                         const desktop::ClientWindow& window, int n,
-                                         const std::vector<qint16>& tone, qint64 minRun)
-{
-    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
-        const qint64 pressed = recorder.frames();
-        if (!desktop::click(window, TunerProcess::stringButton(n)))
-            return -1;
-        if (!recordUntil(recorder, pressed + kSlack + minRun, 10000))
-            return -1;
-        const std::vector<qint16> heard = recorder.samples();
-        const qint64 start = findLoopStart(heard, pressed - 1000, pressed + kSlack, tone, minRun);
-        if (start >= 0)
-            return start;
-        qWarning("string %d, press %d: its tone was not heard unbroken", n, attempt);
-    }
-    return -1;
-}
-
 void TuningsEndToEndTest::chosenTuningIsHeardAndRemembered()
 {
-    const QByteArray server = environmentServer();
+    const QByteArray server = soundserver::environmentServer();
     TunerChoice dropD;
     dropD.tuning = Tuning::DropD;
     const std::vector<qint16> d2 = heardTone(dropD, 6);
@@ -201,13 +160,12 @@ void TuningsEndToEndTest::chosenTuningIsHeardAndRemembered()
 
         MonitorRecorder recorder(server);
         QString error;
-        QVERIFY2(recorder.start(&error), qPrintable(error));
-        QVERIFY(recordUntil(recorder, kRate / 10, 5000));
+        QVERIFY2(startRecording(recorder, &error), qPrintable(error));
 
         // String 6 sounds D2: the tone made for it, bit for bit, across two seams; string 5
         // then follows with A2 from its first sample, with no gap.
         qint64 start5 = -1;
-        for (int attempt = 1; attempt <= kAttempts && start5 < 0; ++attempt) {
+        for (int attempt = 1; attempt <= kRecordingAttempts && start5 < 0; ++attempt) {
             const qint64 start6 = pressAndHear(recorder, window, 6, d2, 2 * nD2 + 1);
             QVERIFY2(start6 >= 0, "string 6 did not play D2 from its first sample");
             const std::vector<qint16> heard = recorder.samples();
@@ -218,7 +176,7 @@ void TuningsEndToEndTest::chosenTuningIsHeardAndRemembered()
 
             const qint64 pressed5 = recorder.frames();
             QVERIFY(desktop::click(window, TunerProcess::stringButton(5)));
-            QVERIFY(recordUntil(recorder, pressed5 + kSlack + qint64(a2.size()), 10000));
+            QVERIFY(recordUntil(recorder, pressed5 + kClickSlack + qint64(a2.size()), 10000));
             const std::vector<qint16> switched = recorder.samples();
             const qint64 end6 = start6 + loopRun(switched, start6, d2);
             if (end6 < pressed5) {
@@ -241,11 +199,11 @@ void TuningsEndToEndTest::chosenTuningIsHeardAndRemembered()
         // Mute: silence at once, no stream left.
         const qint64 muted = recorder.frames();
         QVERIFY(desktop::click(window, TunerProcess::muteButton()));
-        QVERIFY(recordUntil(recorder, muted + kSlack, 10000));
+        QVERIFY(recordUntil(recorder, muted + kClickSlack, 10000));
         const std::vector<qint16> heard = recorder.samples();
         const qint64 end5 = start5 + loopRun(heard, start5, a2);
         QVERIFY(end5 < qint64(heard.size()));
-        QCOMPARE(firstSound(heard, std::max(end5, muted + kSlack / 2)), qint64(-1));
+        QCOMPARE(firstSound(heard, std::max(end5, muted + kClickSlack / 2)), qint64(-1));
         QTRY_COMPARE_WITH_TIMEOUT(soundserver::playbackStreams(server), 0, 5000);
         QVERIFY2(tuner.isRunning(), qPrintable(tuner.state()));
     }
@@ -259,8 +217,7 @@ void TuningsEndToEndTest::chosenTuningIsHeardAndRemembered()
     QVERIFY(soundserver::restoreFullVolumeAfterStart(server, 3000));
     MonitorRecorder recorder(server);
     QString error;
-    QVERIFY2(recorder.start(&error), qPrintable(error));
-    QVERIFY(recordUntil(recorder, kRate / 10, 5000));
+    QVERIFY2(startRecording(recorder, &error), qPrintable(error));
     QVERIFY2(pressAndHear(recorder, window, 6, d2, nD2 + 1) >= 0,
              "after a restart, string 6 did not play D2");
     QVERIFY(desktop::click(window, TunerProcess::muteButton()));
@@ -287,7 +244,7 @@ void TuningsEndToEndTest::rememberedToneColourPlaysFromTheStart()
     openG.tuning = Tuning::OpenG;
     openG.colour = ToneColour::Soft;
 
-    const QByteArray server = environmentServer();
+    const QByteArray server = soundserver::environmentServer();
     TunerProcess tuner(m_executable);
     QVERIFY(tuner.start());
     const desktop::ClientWindow window = tuner.waitForWindow();
@@ -295,8 +252,7 @@ void TuningsEndToEndTest::rememberedToneColourPlaysFromTheStart()
     QVERIFY(soundserver::restoreFullVolumeAfterStart(server, 3000));
     MonitorRecorder recorder(server);
     QString error;
-    QVERIFY2(recorder.start(&error), qPrintable(error));
-    QVERIFY(recordUntil(recorder, kRate / 10, 5000));
+    QVERIFY2(startRecording(recorder, &error), qPrintable(error));
     // Strings 5 (G2) then 1 (D4), each from its first sample across a seam.
     for (int string : {5, 1}) {
         const std::vector<qint16> tone = heardTone(openG, string);

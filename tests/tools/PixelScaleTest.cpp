@@ -218,8 +218,8 @@ void PixelScaleTest::masterFramesAreDoubledOnTheirOwn()
         for (int i = 0; i < r.frames; ++i) {
             const QRect area = frame.translated(i * frame.width(), 0);
             const QImage colours = master.copy(area);
-            auto inPlace = [&](const QRect& r) {
-                return doubled.copy(QRect(r.topLeft() * 2, r.size() * 2));
+            auto inPlace = [&](const QRect& part) {
+                return doubled.copy(QRect(part.topLeft() * 2, part.size() * 2));
             };
             QImage alone = scaled(colours, artgen::kKey);
             if (artgen::hasMaskHalf(r)) {

@@ -11,7 +11,6 @@
 namespace sonaveld::harness {
 
 namespace {
-constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kFrameBytes = kChannels * int(sizeof(qint16));
 } // namespace
@@ -30,7 +29,7 @@ bool MonitorRecorder::start(QString* error)
 {
     pa_sample_spec spec{};
     spec.format = PA_SAMPLE_S16LE;
-    spec.rate = kRate;
+    spec.rate = Rate;
     spec.channels = kChannels;
     pa_buffer_attr attr{};
     attr.maxlength = uint32_t(-1);

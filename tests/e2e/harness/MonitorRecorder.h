@@ -28,6 +28,9 @@ class MonitorRecorder
 public:
     using Clock = std::chrono::steady_clock;
 
+    /// Frames a second.
+    static constexpr int Rate = 44100;
+
     /// `server` as in PULSE_SERVER (empty: the environment's). `fragmentFrames` sets how often
     /// the server hands recorded data over, and with it the sink's block size.
     explicit MonitorRecorder(QByteArray server = {}, int fragmentFrames = 256,

@@ -27,6 +27,11 @@ bool pactl(const QByteArray& server, QStringList arguments, QByteArray* out = nu
 
 } // namespace
 
+QByteArray environmentServer()
+{
+    return qgetenv("PULSE_SERVER");
+}
+
 bool hasTunerSink(const QByteArray& server)
 {
     return !sinkVolume(server).isEmpty();

@@ -14,6 +14,9 @@ namespace sonaveld::harness {
 /// server's folder is as in SONAVELD_PULSE_DIR.
 namespace soundserver {
 
+/// The server the environment names (PULSE_SERVER), as a `server` argument.
+QByteArray environmentServer();
+
 /// True when the server `server` answers and has the sink "tuner".
 bool hasTunerSink(const QByteArray& server);
 
