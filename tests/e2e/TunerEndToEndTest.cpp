@@ -73,6 +73,10 @@ private:
     // Starts the tuner, plays string 3, then 5, then mutes, and checks what the sink played. A
     // recording that a server dropout spoiled is no verdict: that is said in `dropout`.
     void playSwitchAndMute(QString* dropout);
+    // Plays string 4 and opens and closes the About window over it; a dropout as above.
+    void playUnderTheAboutWindow(QString* dropout);
+    // Runs `recording` again while a server dropout spoils it, at most kRecordingAttempts times.
+    void judgedOnAnUnspoiledRecording(void (TunerEndToEndTest::*recording)(QString*));
     // Starts the tuner on `server` (empty: the environment's) and waits for its window.
     static bool startTuner(TunerProcess& tuner, desktop::ClientWindow* window);
     // The picture of `area` (client coordinates) once it has settled, the pointer parked aside.
@@ -107,12 +111,12 @@ void TunerEndToEndTest::initTestCase()
     }
 }
 
-void TunerEndToEndTest::startsSilentThenLoopsSwitchesAndMutes()
+void TunerEndToEndTest::judgedOnAnUnspoiledRecording(void (TunerEndToEndTest::*recording)(QString*))
 {
     QStringList spoiled;
     for (int attempt = 1; attempt <= kRecordingAttempts; ++attempt) {
         QString dropout;
-        playSwitchAndMute(&dropout);
+        (this->*recording)(&dropout);
         if (QTest::currentTestFailed() || dropout.isEmpty())
             return;
         qInfo("recording %d spoiled by the server, recorded again: %s", attempt,
@@ -121,6 +125,11 @@ void TunerEndToEndTest::startsSilentThenLoopsSwitchesAndMutes()
     }
     QFAIL(qPrintable(QStringLiteral("every recording was spoiled by the server: ") +
                      spoiled.join(QStringLiteral("; "))));
+}
+
+void TunerEndToEndTest::startsSilentThenLoopsSwitchesAndMutes()
+{
+    judgedOnAnUnspoiledRecording(&TunerEndToEndTest::playSwitchAndMute);
 }
 
 void TunerEndToEndTest::playSwitchAndMute(QString* dropout)
@@ -282,6 +291,11 @@ void TunerEndToEndTest::clickAsTheWindowComesUpIsHeard()
 
 void TunerEndToEndTest::aboutWindowOpensOverAPlayingTone()
 {
+    judgedOnAnUnspoiledRecording(&TunerEndToEndTest::playUnderTheAboutWindow);
+}
+
+void TunerEndToEndTest::playUnderTheAboutWindow(QString* dropout)
+{
     const QByteArray server = soundserver::environmentServer();
     const auto& st4 = m_tones[4];
     TunerProcess tuner(m_executable);
@@ -321,13 +335,20 @@ void TunerEndToEndTest::aboutWindowOpensOverAPlayingTone()
     const qint64 start = firstSound(heard, 0);
     QVERIFY(start >= 0);
     const qint64 run = loopRun(heard, start, st4);
-    QVERIFY2(start + run >= closed + kMonitorRate / 2 - kClickSlack / 5,
-             qPrintable(QStringLiteral("ST4 broke off %1 samples in; the About window opened at "
-                                       "%2 and closed at %3")
-                            .arg(run)
-                            .arg(opened - start)
-                            .arg(closed - start)));
     QVERIFY2(tuner.isRunning(), qPrintable(tuner.state()));
+    if (start + run < closed + kMonitorRate / 2 - kClickSlack / 5) {
+        // Whole server cycles of silence, then ST4 going on, is the server missing its deadline
+        // on a loaded machine; anything else is the tuner's fault.
+        const LoopBreak broke = findLoopBreak(heard, start, st4);
+        const QString text = QStringLiteral("ST4 with the About window opened at frame %1 and "
+                                            "closed at %2: %3")
+                                 .arg(opened)
+                                 .arg(closed)
+                                 .arg(describeLoopBreak(broke, start, st4, heard));
+        if (isServerDropout(broke, qint64(heard.size())))
+            *dropout = text;
+        QVERIFY2(!dropout->isEmpty(), qPrintable(text));
+    }
 }
 
 void TunerEndToEndTest::worksWithoutSoundServerAndReconnects()
