@@ -350,6 +350,8 @@ namespace {
 
 /// Filled elements of at least this many pixels are not kept whole (a window's panel).
 constexpr qint64 kLargestKeptElement = 32 * 1024;
+/// Pixels rendered at a time of such an element.
+constexpr qint64 kBandPixels = 16 * 1024;
 
 /// The interior of an element that shows only its frame: nothing is drawn there. Empty where
 /// the element shows a fill or a middle piece, or is too small for a frame with an inside.
@@ -401,7 +403,14 @@ void paintElement(QPainter& painter, QPoint at, const ElementRequest& request, c
     }
     if (unscaled && renderScale(shown) == 1 &&
         qint64(whole.width()) * whole.height() >= kLargestKeptElement && !showsNothing(shown)) {
-        painter.drawImage(at + wanted.topLeft(), renderElement(shown, wanted));
+        // In bands of 64 KB: a picture that size comes from the heap and the next band reuses
+        // its pages, where one of the whole part would be mapped fresh, page by page, each time.
+        const int band = std::max(1, int(kBandPixels / wanted.width()));
+        for (int top = wanted.top(); top <= wanted.bottom(); top += band) {
+            const QRect part(wanted.left(), top, wanted.width(),
+                             std::min(band, wanted.bottom() + 1 - top));
+            painter.drawImage(at + part.topLeft(), renderElement(shown, part));
+        }
         return;
     }
     drawPart(painter, at, shown, whole);
