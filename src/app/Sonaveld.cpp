@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Sonaveld developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Guitar Sonaveld: the program's entry. Creates the two windows and runs the event loop.
+// Guitar Sonaveld: the program's entry. Creates the main window (the About window when it is
+// first opened) and runs the event loop.
 
 #include "Accessibility.h"
 #include "AudioModule.h"
@@ -22,6 +23,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -136,8 +138,12 @@ int main(int argc, char** argv)
                      &sonaveld::Translations::installQtForSystemLocale, Qt::QueuedConnection);
     Form1 = &form1;
     sonaveld::DesktopLinkOpener links;
-    TForm2 form2(form1.sSkinManager1, links, &form1);
-    Form2 = &form2;
+    // The About window is built when About is first pressed, not on the way to the first frame.
+    std::unique_ptr<TForm2> form2;
+    form1.setAboutWindowMaker([&] {
+        form2 = std::make_unique<TForm2>(form1.sSkinManager1, links, &form1);
+        Form2 = form2.get();
+    });
 
     fonts.finish();
     form1.show();

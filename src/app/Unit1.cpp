@@ -331,6 +331,8 @@ void TForm1::toggleMeter()
 
 void TForm1::sButton7Click()
 {
+    if (!Form2 && m_makeAboutWindow)
+        m_makeAboutWindow();
     if (!Form2 || Form2->isVisible())
         return;
     // Both windows draw their own frames, so their outer sizes are known before showing.

@@ -9,6 +9,8 @@
 #include <QStringView>
 #include <QWidget>
 
+#include <functional>
+
 namespace sonaveld {
 class ImageList;
 class PictureBox;
@@ -81,6 +83,10 @@ public:
     /// The tuning meter, once it has been opened.
     MeterWindow* meter() const { return m_meter; }
 
+    /// Makes the About window and sets `Form2`, called by the About button while `Form2` is
+    /// still null, so the window is built when it is first needed rather than at start.
+    void setAboutWindowMaker(std::function<void()> make) { m_makeAboutWindow = std::move(make); }
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -93,6 +99,7 @@ private:
 
     sonaveld::TunerServices m_services;
     TunerMenu* m_tunerMenu = nullptr;
+    std::function<void()> m_makeAboutWindow;
     MeterWindow* m_meter = nullptr;
     // A late answer to the start-up volume read must not undo a position the user has set.
     bool m_volumeSetByUser = false;

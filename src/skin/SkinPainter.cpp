@@ -346,13 +346,74 @@ private:
 
 } // namespace
 
-void paintElement(QPainter& painter, QPoint at, const ElementRequest& request)
+namespace {
+
+/// Filled elements of at least this many pixels are not kept whole (a window's panel).
+constexpr qint64 kLargestKeptElement = 32 * 1024;
+/// Pixels rendered at a time of such an element.
+constexpr qint64 kBandPixels = 16 * 1024;
+
+/// The interior of an element that shows only its frame: nothing is drawn there. Empty where
+/// the element shows a fill or a middle piece, or is too small for a frame with an inside.
+QRect seeThroughInterior(const ElementRequest& request)
 {
-    const QPixmap picture = elementPicture(onDevice(painter, request));
+    if (shownShare(request) != 0 || !request.frame || request.frame->isEmpty() ||
+        (request.fillsInterior && request.frame->drawsMiddle()))
+        return {};
+    const SkinPicture& frame = *request.frame;
+    for (const FramePiece& piece :
+         framePieces(frame.frameSize, frame.borderWidth, request.size, true))
+        if (piece.kind == FramePiece::Kind::Middle)
+            return piece.target;
+    return {};
+}
+
+void drawPart(QPainter& painter, QPoint at, const ElementRequest& request, const QRect& part)
+{
+    const QPixmap picture = elementPicture(request, part);
     if (picture.isNull())
         return;
     const SmoothWhereScaled smooth(painter, picture.devicePixelRatio());
-    painter.drawPixmap(at, picture);
+    painter.drawPixmap(at + part.topLeft(), picture);
+}
+
+} // namespace
+
+void paintElement(QPainter& painter, QPoint at, const ElementRequest& request, const QRect& exposed)
+{
+    const ElementRequest shown = onDevice(painter, request);
+    const QRect whole(QPoint(0, 0), shown.size);
+    const QRect wanted = exposed.isEmpty() ? whole : exposed.translated(-at) & whole;
+    if (wanted.isEmpty())
+        return;
+    // Where the pictures are scaled to the device (a ratio of 1.5), parts would be smoothed
+    // apart at their seams: there the element is drawn whole.
+    const bool unscaled = shown.devicePixelRatio == renderScale(shown);
+    if (const QRect inner = unscaled ? seeThroughInterior(shown) : QRect(); !inner.isEmpty()) {
+        const QRect edges[] = {
+            {0, 0, whole.width(), inner.top()},
+            {0, inner.bottom() + 1, whole.width(), whole.height() - inner.bottom() - 1},
+            {0, inner.top(), inner.left(), inner.height()},
+            {inner.right() + 1, inner.top(), whole.width() - inner.right() - 1, inner.height()},
+        };
+        for (const QRect& edge : edges)
+            if (edge.intersects(wanted))
+                drawPart(painter, at, shown, edge);
+        return;
+    }
+    if (unscaled && renderScale(shown) == 1 &&
+        qint64(whole.width()) * whole.height() >= kLargestKeptElement && !showsNothing(shown)) {
+        // In bands of 64 KB: a picture that size comes from the heap and the next band reuses
+        // its pages, where one of the whole part would be mapped fresh, page by page, each time.
+        const int band = std::max(1, int(kBandPixels / wanted.width()));
+        for (int top = wanted.top(); top <= wanted.bottom(); top += band) {
+            const QRect part(wanted.left(), top, wanted.width(),
+                             std::min(band, wanted.bottom() + 1 - top));
+            painter.drawImage(at + part.topLeft(), renderElement(shown, part));
+        }
+        return;
+    }
+    drawPart(painter, at, shown, whole);
 }
 
 void paintElementBlend(QPainter& painter, QPoint at, const ElementRequest& from,

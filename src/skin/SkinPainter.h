@@ -68,8 +68,15 @@ QPixmap elementPicture(const ElementRequest& request);
 /// The part `part` of the element's picture, rendered and cached alone.
 QPixmap elementPicture(const ElementRequest& request, const QRect& part);
 
-/// Draws the element with its top-left corner at `at`.
-void paintElement(QPainter& painter, QPoint at, const ElementRequest& request);
+/// Draws the element with its top-left corner at `at`. Where `exposed` (in the painter's
+/// coordinates) is not empty, only what lies in it needs to be drawn.
+///
+/// Two kinds of element keep no picture of their whole size: one whose fill lets all below show
+/// (a sunken panel, a group box) draws its frame's four edges, each cached alone; and a filled
+/// element of a window's size (the panel under a window's client area) is rendered for the
+/// exposed part and not kept, since the window's backing store already holds its pixels.
+void paintElement(QPainter& painter, QPoint at, const ElementRequest& request,
+                  const QRect& exposed = {});
 
 /// Draws the element `amount` (0 to 1) of the way from the look of `from` to that of `to`, as
 /// a fade between two states shows it.

@@ -5,6 +5,7 @@
 
 #include "SkinPainter.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace sonaveld {
@@ -23,7 +24,7 @@ void ThemedPanel::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter painter(this);
-    paintElement(painter, {}, {.look = look(), .frame = frame(), .size = size()});
+    paintElement(painter, {}, {.look = look(), .frame = frame(), .size = size()}, event->rect());
 }
 
 } // namespace sonaveld

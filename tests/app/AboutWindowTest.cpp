@@ -19,9 +19,12 @@
 #include "Unit2.h"
 #include "WindowFrame.h"
 
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 using namespace sonaveld;
 using namespace sonaveld::testing;
@@ -120,6 +123,7 @@ private slots:
     void okClosesWithResultOne_data();
     void okClosesWithResultOne();
     void escapeAndCloseRequestsDoNothing();
+    void builtWhenFirstOpened();
     void hoverMarksOnlyTheLinkUnderThePointer();
     void linkClicksOpenTheirExactTargets_data();
     void linkClicksOpenTheirExactTargets();
@@ -451,3 +455,54 @@ void AboutWindowTest::linkClicksOpenTheirExactTargets()
 
 QTEST_MAIN(AboutWindowTest)
 #include "AboutWindowTest.moc"
+
+void AboutWindowTest::builtWhenFirstOpened()
+{
+    // The program makes the About window only when About is first pressed: it must then open
+    // as one made at start does (centred, modal, OK focused, themed) and be made only once.
+    RecordingSound sound;
+    RecordingVolume volume;
+    RecordingLinkOpener links;
+    TForm1 form1{{sound, volume}};
+    std::unique_ptr<TForm2> form2;
+    int made = 0;
+    form1.setAboutWindowMaker([&] {
+        ++made;
+        form2 = std::make_unique<TForm2>(form1.sSkinManager1, links, &form1);
+        Form2 = form2.get();
+    });
+    Form1 = &form1;
+    Form2 = nullptr;
+    const auto reset = qScopeGuard([] {
+        Form2 = nullptr;
+        Form1 = nullptr;
+    });
+    form1.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form1));
+    QCOMPARE(made, 0);
+
+    for (int opening = 1; opening <= 2; ++opening) {
+        bool ran = false;
+        QTimer::singleShot(0, &form1, [&] {
+            QVERIFY(Form2);
+            const CloseAnyway closer{*Form2};
+            QVERIFY(QTest::qWaitForWindowActive(Form2));
+            QCOMPARE(QApplication::activeModalWidget(), Form2);
+            QTRY_COMPARE(QApplication::focusWidget(), Form2->sButton1);
+            const QRect main = form1.frameGeometry();
+            const QRect about = Form2->frameGeometry();
+            QCOMPARE(about.topLeft(),
+                     main.topLeft() + QPoint((main.width() - about.width()) / 2,
+                                             (main.height() - about.height()) / 2));
+            QCOMPARE(Form2->palette().color(QPalette::Window), QColor(157, 131, 87));
+            // Space on OK closes it, as on a window made at start.
+            QTest::keyClick(Form2->windowHandle(), Qt::Key_Space);
+            ran = true;
+        });
+        QTest::keyClick(form1.windowHandle(), Qt::Key_Return);
+        QVERIFY2(ran, qPrintable(QStringLiteral("opening %1").arg(opening)));
+        QCOMPARE(made, 1);
+        QVERIFY(Form2 && Form2->isHidden());
+        QTRY_VERIFY(form1.isActiveWindow());
+    }
+}

@@ -121,6 +121,8 @@ private slots:
     void partOfAnElementIsThatPartOfTheWhole_data();
     void partOfAnElementIsThatPartOfTheWhole();
     void elementPicturesAreCachedBySectionStateAndSize();
+    void elementsKeptInPartsPaintAsTheWhole_data();
+    void elementsKeptInPartsPaintAsTheWhole();
 };
 
 void SkinPainterTest::maskedFramesTakeTheirAlphaFromTheMask()
@@ -564,6 +566,61 @@ void SkinPainterTest::elementPicturesAreCachedBySectionStateAndSize()
     wider.size = QSize(121, 33);
     paintElement(painter, {}, wider);
     QCOMPARE(renderedElementCount(), before + 3);
+}
+
+void SkinPainterTest::elementsKeptInPartsPaintAsTheWhole_data()
+{
+    // A see-through element is drawn as its frame's four edges, and a filled one of a window's
+    // size is rendered for the exposed part alone: either must put exactly the pixels of the
+    // whole element where it is drawn, whatever part is exposed.
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("exposed"); // in the target; empty: all of it
+    const QPoint at(7, 5);
+    QTest::newRow("sunken panel, whole") << "PANEL_LOW" << QSize(145, 253) << QRect();
+    QTest::newRow("sunken panel, across an inner corner")
+        << "PANEL_LOW" << QSize(145, 253) << QRect(at + QPoint(5, 8), QSize(40, 30));
+    QTest::newRow("sunken panel, inside only")
+        << "PANEL_LOW" << QSize(145, 253) << QRect(at + QPoint(40, 40), QSize(30, 30));
+    QTest::newRow("group box, right edge")
+        << "GROUPBOX" << QSize(121, 195) << QRect(at + QPoint(100, 20), QSize(21, 50));
+    QTest::newRow("window's panel, whole") << "PANEL" << QSize(445, 268) << QRect();
+    QTest::newRow("window's panel, a button's place")
+        << "PANEL" << QSize(445, 268) << QRect(at + QPoint(312, 220), QSize(120, 33));
+    QTest::newRow("window's panel, past its corner")
+        << "PANEL" << QSize(445, 268) << QRect(at + QPoint(430, 250), QSize(40, 40));
+}
+
+void SkinPainterTest::elementsKeptInPartsPaintAsTheWhole()
+{
+    QFETCH(QString, section);
+    QFETCH(QSize, size);
+    QFETCH(QRect, exposed);
+    const SkinManager manager(nullptr, testing::themeFiles());
+    const PreparedSkin& skin = manager.prepared();
+    const ElementRequest request{
+        .look = skin.look(section), .frame = skin.picture(section, u"BORDERSMASK"), .size = size};
+    QVERIFY(request.look && request.frame);
+    const QPoint at(7, 5);
+    QImage background(size + QSize(20, 20), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < background.height(); ++y)
+        for (int x = 0; x < background.width(); ++x)
+            background.setPixel(x, y, (x / 3 + y / 3) % 2 ? qRgb(10, 200, 30) : qRgb(90, 0, 140));
+    QImage whole = background;
+    {
+        QPainter painter(&whole);
+        painter.drawImage(at, renderElement(request));
+    }
+    QImage drawn = background;
+    {
+        QPainter painter(&drawn);
+        paintElement(painter, at, request, exposed);
+    }
+    const QRect compared = exposed.isEmpty() ? drawn.rect() : exposed & drawn.rect();
+    for (int y = compared.top(); y <= compared.bottom(); ++y)
+        for (int x = compared.left(); x <= compared.right(); ++x)
+            if (drawn.pixel(x, y) != whole.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("differs at %1, %2").arg(x).arg(y)));
 }
 
 QTEST_MAIN(SkinPainterTest)
