@@ -26,6 +26,10 @@
 #include <memory>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 // Without a display to open (none set, a wrong one, or one that is gone) Qt ends the program
@@ -101,6 +105,12 @@ void passOnHeldMessages(QtMessageHandler handler)
 
 int main(int argc, char** argv)
 {
+#if defined(__GLIBC__)
+    // A few threads that allocate little (fonts, the sound server's loop, tone making; the
+    // real-time path allocates nothing): one malloc arena for all. A thread's own arena keeps
+    // the pages of what it once held (the font thread's, half a megabyte resident).
+    mallopt(M_ARENA_MAX, 1);
+#endif
     // The fonts of the first frame are prepared beside the rest of start-up.
     sonaveld::FontWarmUp fonts;
     const QtMessageHandler defaultHandler = qInstallMessageHandler(whileOpeningDisplay);

@@ -17,6 +17,10 @@
 #include <atomic>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace sonaveld {
 
 namespace {
@@ -36,6 +40,50 @@ void copyTiledRow(QRgb* row, int width, const QRgb* tileRow, int tileWidth, int 
         std::copy_n(tileRow + column, run, row + x);
         x += run;
     }
+}
+
+/// A row's weights of everything but the pattern, rounded: a channel comes out as
+/// (pattern * share + base) / 100.
+struct FillBase
+{
+    uint r, g, b;
+};
+
+QRgb fillPixel(QRgb p, uint share, const FillBase& b)
+{
+    return 0xff000000u | ((p >> 16 & 0xff) * share + b.r) / 100 << 16 |
+           ((p >> 8 & 0xff) * share + b.g) / 100 << 8 | ((p & 0xff) * share + b.b) / 100;
+}
+
+/// fillPixel over `count` pattern pixels with one base (a row of a top-to-bottom fill): the
+/// window's panel is this loop over every pixel it shows, on each paint.
+void blendRun(QRgb* to, const QRgb* in, int count, uint share, const FillBase& b)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    // Two pixels' channels in 16-bit lanes (p * share + base stays under 2^16, the weights
+    // adding up to 100); x / 100 is (x * 41944) >> 22 for every such x.
+    const auto lane = [](uint v) { return short(quint16(v)); };
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i shares = _mm_set_epi16(0, lane(share), lane(share), lane(share), 0, lane(share),
+                                         lane(share), lane(share));
+    const __m128i bases =
+        _mm_set_epi16(0, lane(b.r), lane(b.g), lane(b.b), 0, lane(b.r), lane(b.g), lane(b.b));
+    const __m128i magic = _mm_set1_epi16(lane(41944));
+    const __m128i opaque = _mm_set1_epi32(int(0xff000000u));
+    const auto channels = [&](__m128i v) {
+        return _mm_srli_epi16(
+            _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(v, shares), bases), magic), 6);
+    };
+    for (; i + 4 <= count; i += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i mixed = _mm_packus_epi16(channels(_mm_unpacklo_epi8(p, zero)),
+                                               channels(_mm_unpackhi_epi8(p, zero)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_or_si128(mixed, opaque));
+    }
+#endif
+    for (; i < count; ++i)
+        to[i] = fillPixel(in[i], share, b);
 }
 
 /// The part `part` of the fill of `look` over an element of `size`, in an opaque 32-bit
@@ -63,24 +111,17 @@ QImage renderFillInto(const StateLook& look, QSize size, const QRect& part, QIma
     const int left = part.left();
     const int top = part.top();
     // Everything but the pattern, weighted and rounded, for one row (or column).
-    struct Base
-    {
-        uint r, g, b;
-    };
     auto base = [&](int position) {
         const QRgb g = line.isEmpty() ? color : rgbFromColorRef(line[position]);
-        return Base{uint(qRed(g) * gradient + qRed(color) * rest + 50),
-                    uint(qGreen(g) * gradient + qGreen(color) * rest + 50),
-                    uint(qBlue(g) * gradient + qBlue(color) * rest + 50)};
+        return FillBase{uint(qRed(g) * gradient + qRed(color) * rest + 50),
+                        uint(qGreen(g) * gradient + qGreen(color) * rest + 50),
+                        uint(qBlue(g) * gradient + qBlue(color) * rest + 50)};
     };
     const uint share = uint(image);
-    auto pixel = [share](QRgb p, const Base& b) {
-        return 0xff000000u | ((p >> 16 & 0xff) * share + b.r) / 100 << 16 |
-               ((p >> 8 & 0xff) * share + b.g) / 100 << 8 | ((p & 0xff) * share + b.b) / 100;
-    };
     const QImage& tile = look.pattern;
     const int width = part.width();
-    const int firstColumn = tiled ? left % tile.width() : 0;
+    const int tileWidth = tile.width();
+    const int firstColumn = tiled ? left % tileWidth : 0;
     if (tiled && image == 100) {
         // The pattern alone (a window frame's): its rows copied, repeated from the left edge.
         for (int y = 0; y < part.height(); ++y) {
@@ -91,25 +132,37 @@ QImage renderFillInto(const StateLook& look, QSize size, const QRect& part, QIma
         }
         return out;
     }
-    std::vector<Base> columns;
+    std::vector<FillBase> columns;
     if (across)
         for (int x = 0; x < width; ++x)
             columns.push_back(base(left + x));
     for (int y = 0; y < part.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
-        const Base rowBase = across ? Base{} : base(top + y);
+        const FillBase rowBase = across ? FillBase{} : base(top + y);
         if (!tiled) {
-            for (int x = 0; x < width; ++x)
-                row[x] = pixel(color, across ? columns[size_t(x)] : rowBase);
+            if (across) {
+                for (int x = 0; x < width; ++x)
+                    row[x] = fillPixel(color, share, columns[size_t(x)]);
+            } else {
+                std::fill_n(row, width, fillPixel(color, share, rowBase));
+            }
             continue;
         }
-        // The tile's row, repeated from the element's left edge.
+        // The tile's row, repeated from the element's left edge, in runs of the tile's width.
         const auto* tileRow =
             reinterpret_cast<const QRgb*>(tile.constScanLine((top + y) % tile.height()));
-        for (int x = 0, column = firstColumn; x < width; ++x) {
-            row[x] = pixel(tileRow[column], across ? columns[size_t(x)] : rowBase);
-            if (++column == tile.width())
-                column = 0;
+        for (int x = 0, column = firstColumn; x < width; column = 0) {
+            const int run = std::min(tileWidth - column, width - x);
+            const QRgb* in = tileRow + column;
+            QRgb* to = row + x;
+            if (across) {
+                const FillBase* bases = columns.data() + x;
+                for (int i = 0; i < run; ++i)
+                    to[i] = fillPixel(in[i], share, bases[i]);
+            } else {
+                blendRun(to, in, run, share, rowBase);
+            }
+            x += run;
         }
     }
     return out;

@@ -108,6 +108,8 @@ private slots:
     void framePieces();
     void fill_data();
     void fill();
+    void fillIsTheWeightedSumAtEveryPixel_data();
+    void fillIsTheWeightedSumAtEveryPixel();
     void gradientRunsAcrossWhenTheFirstGroupSaysSo();
     void transparencyLetsTheParentShow_data();
     void transparencyLetsTheParentShow();
@@ -272,6 +274,69 @@ void SkinPainterTest::fill()
     QTEST(at(fill, 1, 2), "bottomRight");
     // The pattern repeats from the top-left corner.
     QCOMPARE(at(fill, 2, 0), at(fill, 0, 0));
+}
+
+void SkinPainterTest::fillIsTheWeightedSumAtEveryPixel_data()
+{
+    QTest::addColumn<int>("imagePercent");
+    QTest::addColumn<int>("gradientPercent");
+    QTest::addColumn<QString>("gradientText");
+
+    // Down, as the window's panel; across, each column its own weights.
+    const QString down = QStringLiteral("3368652;1089776;100;0;0");
+    const QString across = QStringLiteral("3368652;1089776;100;1;0");
+    QTest::newRow("half and half, down") << 50 << 50 << down;
+    QTest::newRow("colour in the rest, down") << 37 << 41 << down;
+    QTest::newRow("pattern nearly alone, down") << 99 << 1 << down;
+    QTest::newRow("pattern a trace, down") << 1 << 99 << down;
+    QTest::newRow("pattern alone") << 100 << 0 << down;
+    QTest::newRow("colour in the rest, across") << 37 << 41 << across;
+}
+
+void SkinPainterTest::fillIsTheWeightedSumAtEveryPixel()
+{
+    QFETCH(int, imagePercent);
+    QFETCH(int, gradientPercent);
+    QFETCH(QString, gradientText);
+    // Every channel value from 0 to 255 in the pattern, which is narrower than the fill (so it
+    // repeats mid-row) and of an odd width (rows that do not split into groups of four).
+    StateLook look = plainLook(qRgb(200, 17, 93));
+    look.imagePercent = imagePercent;
+    look.gradientPercent = gradientPercent;
+    look.gradient = parseGradient(gradientText);
+    look.pattern = QImage(37, 7, QImage::Format_RGB32);
+    for (int y = 0; y < look.pattern.height(); ++y)
+        for (int x = 0; x < look.pattern.width(); ++x) {
+            const int n = (y * look.pattern.width() + x) * 3;
+            look.pattern.setPixel(x, y, qRgb(n % 256, (n + 85) % 256, 255 - n % 256));
+        }
+    const QSize size(101, 9);
+    const bool runsAcross = gradientText.section(u';', 3, 3) == u"1";
+    const QVector<quint32> line =
+        gradientLine(look.gradient, runsAcross ? size.width() : size.height());
+    const int rest = 100 - imagePercent - gradientPercent;
+    const QRgb color = look.color.rgb();
+
+    const QImage fill = renderFill(look, size);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb wood = look.pattern.pixel(x % 37, y % 7);
+            const quint32 g = line[runsAcross ? x : y]; // red in the lowest byte
+            auto channel = [&](int pattern, int shift, int own) {
+                return (pattern * imagePercent + int((g >> shift) & 0xff) * gradientPercent +
+                        own * rest + 50) /
+                       100;
+            };
+            const QRgb expected =
+                qRgb(channel(qRed(wood), 0, qRed(color)), channel(qGreen(wood), 8, qGreen(color)),
+                     channel(qBlue(wood), 16, qBlue(color)));
+            if (at(fill, x, y) != expected)
+                QFAIL(qPrintable(QStringLiteral("(%1, %2): %3, not %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(at(fill, x, y), 8, 16)
+                                     .arg(expected, 8, 16)));
+        }
 }
 
 void SkinPainterTest::gradientRunsAcrossWhenTheFirstGroupSaysSo()
