@@ -25,6 +25,7 @@ struct FreeDeleter
 template <typename T> using Reply = std::unique_ptr<T, FreeDeleter>;
 
 // _NET_WM_MOVERESIZE directions and sources.
+constexpr uint32_t kMove = 8;
 constexpr uint32_t kMoveKeyboard = 10;
 constexpr uint32_t kSourceApplication = 1;
 
@@ -126,7 +127,11 @@ void activateWhereUnmanaged(QWindow* window)
         new FocusOnFirstExposure(window);
 }
 
-bool startKeyboardMove(QWindow* window)
+namespace {
+
+// Asks the manager to move `window` (_NET_WM_MOVERESIZE); `pointer` in the screen's logical
+// pixels, `button` 0 for a move by the keyboard.
+bool requestMove(QWindow* window, QPoint pointer, uint32_t direction, uint32_t button)
 {
     xcb_connection_t* c = connection();
     if (!c || !window)
@@ -135,22 +140,40 @@ bool startKeyboardMove(QWindow* window)
     const xcb_atom_t moveResize = atom(c, "_NET_WM_MOVERESIZE");
     if (!managerRuns(c, root) || !supports(c, root, moveResize))
         return false;
-    const QPoint pointer = QCursor::pos();
+    // The X server's pixels: Qt's scale factor is the window's pixel ratio on X11.
+    const QPoint native = (QPointF(pointer) * window->devicePixelRatio()).toPoint();
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = xcb_window_t(window->winId());
     message.type = moveResize;
-    message.data.data32[0] = uint32_t(pointer.x());
-    message.data.data32[1] = uint32_t(pointer.y());
-    message.data.data32[2] = kMoveKeyboard;
-    message.data.data32[3] = 0; // no button
+    message.data.data32[0] = uint32_t(native.x());
+    message.data.data32[1] = uint32_t(native.y());
+    message.data.data32[2] = direction;
+    message.data.data32[3] = button;
     message.data.data32[4] = kSourceApplication;
+    if (button != 0) {
+        // The press's implicit grab is ours: the manager can grab the pointer only once it is
+        // let go.
+        xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
+    }
     xcb_send_event(c, 0, root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(c);
     return true;
+}
+
+} // namespace
+
+bool startMove(QWindow* window, QPoint pressedAt)
+{
+    return requestMove(window, pressedAt, kMove, XCB_BUTTON_INDEX_1);
+}
+
+bool startKeyboardMove(QWindow* window)
+{
+    return requestMove(window, QCursor::pos(), kMoveKeyboard, 0);
 }
 
 std::optional<QPoint> screenPosition(const QWindow* window)

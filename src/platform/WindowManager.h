@@ -22,6 +22,14 @@ bool mayMoveWindows();
 /// manager, or not on X11, nothing.
 void activateWhereUnmanaged(QWindow* window);
 
+/// Asks the window manager to move `window` with the pointer while its first button is held,
+/// from `pressedAt` (where the button went down, in global coordinates). The manager then
+/// counts the pointer's way from the press, so a pointer that moved on before the manager took
+/// over is caught up with (Qt's own request gives the pointer's position at the time of
+/// asking, and the window trails by what it had moved). False when no running manager offers
+/// that, or not on X11.
+bool startMove(QWindow* window, QPoint pressedAt);
+
 /// Asks the window manager to start moving `window` with the keyboard (arrows move, Enter
 /// ends), as its own window menu's Move does (X11 _NET_WM_MOVERESIZE). False when no running
 /// manager offers that, or not on X11.

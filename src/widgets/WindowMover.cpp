@@ -22,7 +22,7 @@ void WindowMover::startDrag(QPoint pointer)
         const std::optional<QPoint> place = windowmanager::screenPosition(handle);
         if (place && *place != m_window->geometry().topLeft())
             handle->setPosition(*place);
-        if (handle->startSystemMove())
+        if (windowmanager::startMove(handle, pointer) || handle->startSystemMove())
             return;
     }
     // No window manager to move it: the window follows the pointer until the button is up.

@@ -314,6 +314,12 @@ void FramesOnDesktopTest::draggingMovesDoubleClickDoesNothing()
     QCOMPARE(desktop::geometry(main.id), moved);
     QVERIFY(desktop::isViewable(main.id));
 
+    // A pointer that has moved on before the program (and so the window manager) took the
+    // press: the window still goes the pointer's whole way.
+    const QPoint again(90, 60);
+    QVERIFY(desktop::drag(main.id, titlePoint({150, 10}), again, 3, m_tuner->pid()));
+    QTRY_COMPARE_WITH_TIMEOUT(desktop::geometry(main.id).topLeft(), moved.topLeft() + again, 10000);
+
     // The About window drags by the whole bar.
     const desktop::ClientWindow about = openAbout(main);
     QVERIFY2(!about.isEmpty(), "the About window did not appear");

@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <csignal>
+
 namespace sonaveld::harness::desktop {
 
 QString findWindow(qint64 pid, const QString& title)
@@ -116,10 +118,9 @@ QRect geometry(const QString& window)
     return ok ? rect : QRect();
 }
 
-bool drag(const QString& window, QPoint from, QPoint by, int steps)
+bool drag(const QString& window, QPoint from, QPoint by, int steps, qint64 heldProcess)
 {
-    if (!movePointer(window, from) ||
-        !runTool(QStringLiteral("xdotool"), {QStringLiteral("mousedown"), QStringLiteral("1")}))
+    if (!movePointer(window, from))
         return false;
     bool ok = true;
     QPoint done;
@@ -128,9 +129,20 @@ bool drag(const QString& window, QPoint from, QPoint by, int steps)
         const QPoint step = next - done;
         done = next;
         const QRect before = geometry(window);
-        ok = runTool(QStringLiteral("xdotool"),
-                     {QStringLiteral("mousemove_relative"), QStringLiteral("--sync"),
-                      QStringLiteral("--"), QString::number(step.x()), QString::number(step.y())});
+        QStringList arguments{QStringLiteral("mousemove_relative"), QStringLiteral("--sync"),
+                              QStringLiteral("--"), QString::number(step.x()),
+                              QString::number(step.y())};
+        const QStringList press{QStringLiteral("mousedown"), QStringLiteral("1")};
+        if (i == 1 && heldProcess != 0) {
+            if (::kill(pid_t(heldProcess), SIGSTOP) != 0)
+                return false;
+            ok = runTool(QStringLiteral("xdotool"), press + arguments);
+            ::kill(pid_t(heldProcess), SIGCONT);
+        } else {
+            if (i == 1 && !runTool(QStringLiteral("xdotool"), press))
+                return false;
+            ok = runTool(QStringLiteral("xdotool"), arguments);
+        }
         // The window follows the pointer; the next step waits for it (bounded).
         const QDeadlineTimer deadline(2000);
         while (ok && geometry(window) == before && !deadline.hasExpired())

@@ -58,8 +58,10 @@ QRect geometry(const QString& window);
 
 /// Presses the left button at `from` (window coordinates), moves the pointer by `by` in
 /// `steps` equal steps, each once the window has answered the one before (or after a bounded
-/// wait), and releases it.
-bool drag(const QString& window, QPoint from, QPoint by, int steps = 6);
+/// wait), and releases it. With `heldProcess`, that process is stopped while the button goes
+/// down and the first step is made, as a busy machine may hold a program up: it sees the press
+/// only once the pointer has moved on.
+bool drag(const QString& window, QPoint from, QPoint by, int steps = 6, qint64 heldProcess = 0);
 
 /// Double-clicks the left button at `at` (window coordinates).
 bool doubleClick(const QString& window, QPoint at);
