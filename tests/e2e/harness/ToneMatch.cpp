@@ -86,10 +86,21 @@ LoopBreak findLoopBreak(const std::vector<qint16>& recorded, qint64 start,
     result.silence = (sound < 0 ? size : sound) - result.at;
     if (sound < 0)
         return result;
-    // The same tone again, at whichever sample, for a stretch that tells it from another tone.
-    const qint64 confirm = std::min<qint64>(std::max<qint64>(period, 1024), size - sound);
+    // The same tone again, at whichever sample, for a stretch that tells it from another tone
+    // (1024 frames hold a few of the lowest string's periods). Not the whole of a long loop: an
+    // action's silence (a mute) or a second dropout may come before its end.
+    const qint64 confirm = std::min<qint64>(1024, size - sound);
     if (confirm < 64)
         return result;
+    // Where a server goes on after a dropout first (where it had stopped, or past the frames
+    // it lost), since a window this short may match a long loop at more than one sample.
+    for (const qint64 phase :
+         {result.expectedPhase, (result.expectedPhase + result.silence) % period}) {
+        if (followsFrom(recorded, sound, tone, phase, confirm)) {
+            result.resumedPhase = phase;
+            return result;
+        }
+    }
     for (qint64 phase = 0; phase < period; ++phase) {
         if (followsFrom(recorded, sound, tone, phase, confirm)) {
             result.resumedPhase = phase;
