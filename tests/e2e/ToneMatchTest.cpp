@@ -48,11 +48,11 @@ private slots:
 
 void ToneMatchTest::dropoutsToldFromFaults_data()
 {
-    QTest::addColumn<qint64>("brokeAt");    // frames of the tone before the silence
-    QTest::addColumn<qint64>("silence");    // frames of silence
-    QTest::addColumn<bool>("otherTone");    // after it, another tone instead of this one
-    QTest::addColumn<qint64>("toneAfter");  // frames of sound after the silence
-    QTest::addColumn<qint64>("muteAfter");  // then silence to the end (a mute)
+    QTest::addColumn<qint64>("brokeAt");   // frames of the tone before the silence
+    QTest::addColumn<qint64>("silence");   // frames of silence
+    QTest::addColumn<bool>("otherTone");   // after it, another tone instead of this one
+    QTest::addColumn<qint64>("toneAfter"); // frames of sound after the silence
+    QTest::addColumn<qint64>("muteAfter"); // then silence to the end (a mute)
     QTest::addColumn<bool>("dropout");
 
     QTest::newRow("a cycle of silence, then the tone to the end")
