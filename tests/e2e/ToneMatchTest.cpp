@@ -14,13 +14,14 @@ using namespace sonaveld::harness;
 
 namespace {
 
-// A loop as long as a stored tone's (43700 frames) of a square wave whose period is not a
-// whole number of frames, like the lowest strings' tones: no shorter shift repeats it.
-std::vector<qint16> longLoop()
+// A loop as long as a stored tone's (43700 frames) of a square wave whose half period,
+// `halfPeriodMilli` thousandths of a frame, is not a whole number of frames, like the lowest
+// strings' tones: no shorter shift repeats it.
+std::vector<qint16> squareLoop(size_t halfPeriodMilli)
 {
     std::vector<qint16> tone(43700);
     for (size_t i = 0; i < tone.size(); ++i)
-        tone[i] = (i * 1000 / 401037) % 2 == 0 ? qint16(2304) : qint16(-2304);
+        tone[i] = (i * 1000 / halfPeriodMilli) % 2 == 0 ? qint16(2304) : qint16(-2304);
     return tone;
 }
 
@@ -76,10 +77,8 @@ void ToneMatchTest::dropoutsToldFromFaults()
     QFETCH(qint64, muteAfter);
     QFETCH(bool, dropout);
 
-    const std::vector<qint16> tone = longLoop();
-    std::vector<qint16> other(tone.size());
-    for (size_t i = 0; i < other.size(); ++i)
-        other[i] = (i * 1000 / 300000) % 2 == 0 ? qint16(2304) : qint16(-2304);
+    const std::vector<qint16> tone = squareLoop(401037);
+    const std::vector<qint16> other = squareLoop(300000);
 
     std::vector<qint16> recorded;
     append(recorded, tone, 0, brokeAt);

@@ -320,7 +320,8 @@ void SkinPainterTest::fillIsTheWeightedSumAtEveryPixel()
     const QImage fill = renderFill(look, size);
     for (int y = 0; y < size.height(); ++y)
         for (int x = 0; x < size.width(); ++x) {
-            const QRgb wood = look.pattern.pixel(x % 37, y % 7);
+            const QRgb wood =
+                look.pattern.pixel(x % look.pattern.width(), y % look.pattern.height());
             const quint32 g = line[runsAcross ? x : y]; // red in the lowest byte
             auto channel = [&](int pattern, int shift, int own) {
                 return (pattern * imagePercent + int((g >> shift) & 0xff) * gradientPercent +

@@ -120,7 +120,9 @@ QRect geometry(const QString& window)
 
 bool drag(const QString& window, QPoint from, QPoint by, int steps, qint64 heldProcess)
 {
-    if (!movePointer(window, from))
+    const QStringList press{QStringLiteral("mousedown"), QStringLiteral("1")};
+    if (!movePointer(window, from) ||
+        (heldProcess == 0 && !runTool(QStringLiteral("xdotool"), press)))
         return false;
     bool ok = true;
     QPoint done;
@@ -129,19 +131,17 @@ bool drag(const QString& window, QPoint from, QPoint by, int steps, qint64 heldP
         const QPoint step = next - done;
         done = next;
         const QRect before = geometry(window);
-        QStringList arguments{QStringLiteral("mousemove_relative"), QStringLiteral("--sync"),
-                              QStringLiteral("--"), QString::number(step.x()),
-                              QString::number(step.y())};
-        const QStringList press{QStringLiteral("mousedown"), QStringLiteral("1")};
+        const QStringList move{QStringLiteral("mousemove_relative"), QStringLiteral("--sync"),
+                               QStringLiteral("--"), QString::number(step.x()),
+                               QString::number(step.y())};
         if (i == 1 && heldProcess != 0) {
+            // The press and the first step while the program cannot take either.
             if (::kill(pid_t(heldProcess), SIGSTOP) != 0)
                 return false;
-            ok = runTool(QStringLiteral("xdotool"), press + arguments);
+            ok = runTool(QStringLiteral("xdotool"), press + move);
             ::kill(pid_t(heldProcess), SIGCONT);
         } else {
-            if (i == 1 && !runTool(QStringLiteral("xdotool"), press))
-                return false;
-            ok = runTool(QStringLiteral("xdotool"), arguments);
+            ok = runTool(QStringLiteral("xdotool"), move);
         }
         // The window follows the pointer; the next step waits for it (bounded).
         const QDeadlineTimer deadline(2000);
